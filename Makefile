@@ -1,0 +1,33 @@
+# Two entry points over CMake: `make run` starts nastawnia on the example station,
+# `make test` builds everything with the sanitizers and runs every test.
+JOBS    ?= $(shell nproc)
+STATION ?= examples/kolejowo.kvx
+
+.PHONY: run test build build-test bench edytor clean deps
+
+deps:
+	@scripts/deps.sh
+
+build: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_TESTS=OFF
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/gui/nastawnia/nastawnia $(STATION)
+
+edytor: build
+	./build/gui/edytor/edytor $(STATION)
+
+build-test: deps
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVX_SANITIZE=ON -DKVX_TESTS=ON
+	cmake --build build-test -j $(JOBS)
+
+test: build-test
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVX_TESTS=OFF -DKVX_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+
+clean:
+	rm -rf build build-test build-bench

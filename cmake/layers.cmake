@@ -1,0 +1,29 @@
+# kvx_layer(NAME [DEPS ...]): a static library from every .cpp file in the current folder.
+# Sources are globbed so that adding a file needs no edit here.
+function(kvx_layer name)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _src)
+    # A layer that has no code yet still links, so that its users need no special case.
+    set(_src ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${_src} "")
+  endif()
+  add_library(kvx_${name} STATIC ${_src})
+  target_include_directories(kvx_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARGN)
+    target_link_libraries(kvx_${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
+
+# kvx_test_suite(NAME [LIBS ...]): one GoogleTest program from every .cpp file in the current folder.
+function(kvx_test_suite name)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(test_${name} ${_src})
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE KVX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(test_${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

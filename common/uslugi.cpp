@@ -1,0 +1,6 @@
+#include "common/uslugi.h"
+
+TUslugi& VUUslugi() {
+  static TUslugi uslugi;
+  return uslugi;
+}

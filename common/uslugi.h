@@ -1,0 +1,72 @@
+// What the GUI-free core asks of the platform. platform/ implements these on Qt;
+// tests implement them as fakes. Nothing here may include a Qt header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Local wall-clock time, as the original platform's "now" gave it.
+struct TCzasLokalny {
+  int32_t Rok = 2000, Miesiac = 1, Dzien = 1;
+  int32_t Godzina = 0, Minuta = 0, Sekunda = 0, Milisekunda = 0;
+};
+
+class IZegar {
+ public:
+  virtual ~IZegar() = default;
+  // Milliseconds since some fixed moment, wrapping at 2^32 (the platform's tick count).
+  virtual uint32_t GetTickCount() = 0;
+  // Local date and time of the wall clock.
+  virtual TCzasLokalny Teraz() = 0;
+};
+
+class IKlawiatura {
+ public:
+  virtual ~IKlawiatura() = default;
+  // The key's state as the platform's GetKeyState reports it: bit 15 pressed, bit 0 toggled.
+  virtual int16_t GetKeyState(int32_t vk) = 0;
+};
+
+// Message-box flags and answers, with the original platform's values (they are stored in callers' code).
+namespace MB {
+constexpr uint32_t OK = 0x0, OKCANCEL = 0x1, YESNOCANCEL = 0x3, YESNO = 0x4;
+constexpr uint32_t ICONERROR = 0x10, ICONQUESTION = 0x20, ICONWARNING = 0x30, ICONINFORMATION = 0x40;
+constexpr int32_t IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
+}  // namespace MB
+
+// A built input form: every control's geometry is computed by the core (VUInputDialog), the platform
+// only shows it. Tag: 0 closed by the window's close box, 1 OK or Enter, 2 Cancel.
+struct TVUInputFormOpis {
+  std::string Caption;
+  int32_t Width = 0, Height = 0;
+  struct Etykieta { std::string Caption; int32_t Left = 0, Top = 0; };
+  struct Pole { std::string Text; int32_t Left = 0, Top = 0, Width = 0; bool Password = false; };
+  struct Przycisk { std::string Caption; int32_t Left = 0, Top = 0, Width = 0, Height = 0, Tag = 0; };
+  Etykieta Label1, Label2;
+  Pole Edit1, Edit2;
+  bool DrugaPara = false;  // label 2 and edit 2 exist
+  Przycisk OK, Cancel;
+  bool ZCancel = false;    // the Cancel button exists
+};
+
+class IDialogi {
+ public:
+  virtual ~IDialogi() = default;
+  // Modal message box; returns MB::IDOK, MB::IDCANCEL, MB::IDYES or MB::IDNO.
+  virtual int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t flags) = 0;
+  // Shows the form modally; the edits' texts are written back whatever the outcome. Returns the form's Tag.
+  virtual int32_t PokazFormularz(TVUInputFormOpis& form) = 0;
+  // Open-file dialog with a filter in the "Opis|*.ext|..." form; false when cancelled.
+  virtual bool OtworzPlik(const std::string& filtr, std::string& sciezka) = 0;
+};
+
+// The services one program instance uses. The pointers are not owned.
+struct TUslugi {
+  IZegar* Zegar = nullptr;
+  IKlawiatura* Klawiatura = nullptr;
+  IDialogi* Dialogi = nullptr;
+};
+
+// The process-wide services of the utility unit's dialog and key routines (VUConfirm, VUKeyDown, ...),
+// which take no service argument. The program installs its platform services at start; tests their fakes.
+TUslugi& VUUslugi();
