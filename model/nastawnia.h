@@ -3,9 +3,14 @@
 // its own name (n.Odcinki, n.EtapWczytywania, ...). A test makes a fresh Nastawnia per case.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/uslugi.h"
 #include "model/stan.h"
 
 struct Nastawnia : TStanModelu {
   TUslugi Uslugi;  // platform services (not owned)
+  std::string FolderProgramu;  // the executable's folder, with no trailing separator ("the program's folder")
+  std::vector<std::string> ParametryWywolania;  // command-line arguments after the program name
 };
