@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "common/uslugi.h"
+#include "console/rejestrator.h"
 #include "model/stan.h"
 
-struct Nastawnia : TStanModelu {
+struct Nastawnia : TStanModelu, TStanRejestratora {
   TUslugi Uslugi;  // platform services (not owned)
   std::string FolderProgramu;  // the executable's folder, with no trailing separator ("the program's folder")
   std::vector<std::string> ParametryWywolania;  // command-line arguments after the program name
