@@ -28,12 +28,8 @@ struct TStanRejestratora {
   // The message line under the panel (drawn red while CzasStatusu is 0, i.e. a lasting message).
   std::string TekstStatusu;
 
-  // Message-line and alarm globals that the model keeps with the other globals once they land there.
-  double CzasSymulacji = 0;          // simulation clock, a fraction of a day
-  bool AlarmyNiepotwierdzone = false;
-  int32_t CzasStatusu = 0;           // ms until the message line is cleared; 0 keeps it
-  bool StatusPodpowiedz = false;     // the message line shows a menu hint
-  bool ZadanieRysowania = true;      // a repaint is due
+  // The message-line and alarm globals (CzasSymulacji, AlarmyNiepotwierdzone, CzasStatusu,
+  // StatusPodpowiedz, ZadanieRysowania) are the model's (model/stan.h).
 
   // Called after each line appended to a pane (an A line calls it for LogInfo, then for LogAlarmy).
   std::function<void(TPanelRejestratora, const std::string&)> OnWpis;

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "common/uslugi.h"
-#include "console/rejestrator.h"
+#include "console/stan.h"
+#include "interlocking/stan.h"
+#include "link/stan.h"
 #include "model/stan.h"
+#include "model/widok.h"
 
-struct Nastawnia : TStanModelu, TStanRejestratora {
+// The link's state comes last so that it goes first: the receiver thread is stopped before
+// anything it could reach is destroyed.
+struct Nastawnia : TStanModelu, TWidokPulpitu, TStanZaleznosci, TStanKonsoli, TStanLacza {
   TUslugi Uslugi;  // platform services (not owned)
   std::string FolderProgramu;  // the executable's folder, with no trailing separator ("the program's folder")
   std::vector<std::string> ParametryWywolania;  // command-line arguments after the program name

@@ -1,0 +1,10 @@
+// The interlocking's own state: the step's start-up flag, clock memory and time factor.
+#pragma once
+
+#include <cstdint>
+
+struct TStanZaleznosci {
+  uint8_t PierwszyTakt = 0;        // set once creation completed; the first step runs the rest of start-up
+  uint32_t OstatniTakt = 0;        // tick count of the previous step
+  int32_t MnoznikCzasu = 1;        // time factor; 0 while the simulator reports a pause
+};
