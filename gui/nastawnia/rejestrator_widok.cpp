@@ -1,0 +1,169 @@
+#include "gui/nastawnia/rejestrator_widok.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "console/archiwum.h"
+#include "model/nastawnia.h"
+
+namespace {
+
+QString Tekst(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QColor KolorBGR(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QFont CzcionkaPanelu() {
+  QFont f;
+  f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+  f.setStyleHint(QFont::TypeWriter);
+  f.setPixelSize(13);
+  return f;
+}
+
+QFrame* NowyPanel(QWidget* rodzic) {
+  auto* p = new QFrame(rodzic);
+  p->setAutoFillBackground(true);
+  return p;
+}
+
+QPlainTextEdit* NowaNotatka(QFrame* panel) {
+  auto* m = new QPlainTextEdit(panel);
+  m->setReadOnly(true);
+  m->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m->setUndoRedoEnabled(false);  // an undo stack would keep a second copy of every line
+  m->setFont(CzcionkaPanelu());
+  m->setFrameShape(QFrame::NoFrame);
+  QPalette pal = m->palette();
+  pal.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
+  pal.setColor(QPalette::Text, Qt::white);
+  m->setPalette(pal);
+  return m;
+}
+
+void UstawGeometrie(QWidget* w, int x, int y, int szer, int wys) {
+  w->setGeometry(x, y, std::max(szer, 0), std::max(wys, 0));
+}
+
+// The memo fills its panel but for the panel's one-pixel border.
+void UstawPanel(QFrame* p, QWidget* memo, int x, int y, int szer, int wys) {
+  UstawGeometrie(p, x, y, szer, wys);
+  UstawGeometrie(memo, 1, 1, szer - 2, wys - 2);
+}
+
+}  // namespace
+
+TRejestratorWidok::TRejestratorWidok(Nastawnia& n, QWidget* rodzic) : QWidget(rodzic), n_(n) {
+  setObjectName("pnlRejestrator");
+  lblLogInfo = new QLabel("Polecenia, komunikaty, alarmy:", this);
+  lblLogRoz = new QLabel("Rozkazy dla urządzeń wykonawczych:", this);
+  lblLogMeld = new QLabel("Meldunki od urządzeń wykonawczych:", this);
+  lblLogAlarmy = new QLabel("Niepotwierdzone alarmy:", this);
+  lblLogZapis = new QLabel("Zapis archiwum do pliku:", this);
+  QPalette czerwona = lblLogAlarmy->palette();
+  czerwona.setColor(QPalette::WindowText, Qt::red);
+  lblLogAlarmy->setPalette(czerwona);
+  QFont gruba = lblLogAlarmy->font();
+  gruba.setBold(true);
+  lblLogAlarmy->setFont(gruba);
+
+  pnlLogInfo = NowyPanel(this);
+  pnlLogRoz = NowyPanel(this);
+  pnlLogMeld = NowyPanel(this);
+  pnlLogAlarmy = NowyPanel(this);
+  pnlLogZapis = NowyPanel(this);
+  memLogInfo = NowaNotatka(pnlLogInfo);
+  memLogRoz = NowaNotatka(pnlLogRoz);
+  memLogMeld = NowaNotatka(pnlLogMeld);
+  memLogAlarmy = NowaNotatka(pnlLogAlarmy);
+  edtLogZapis = new QLineEdit("log.txt", pnlLogZapis);
+  edtLogZapis->setFrame(false);
+  btnLogZapis = new QPushButton("Zapisz", this);
+  connect(btnLogZapis, &QPushButton::clicked, this, [this] { btnLogZapisClick(); });
+  UstawKolorAlarmow(kolorAlarmow_);
+
+  for (const std::string& l : n_.memLogInfo) memLogInfo->appendPlainText(Tekst(l));
+  for (const std::string& l : n_.memLogRoz) memLogRoz->appendPlainText(Tekst(l));
+  for (const std::string& l : n_.memLogMeld) memLogMeld->appendPlainText(Tekst(l));
+  OdswiezAlarmy();
+  n_.OnWpis = [this](TPanelRejestratora p, const std::string& linia) { Dopisz(p, linia); };
+  n_.OnPotwierdzenie = [this](int32_t) { OdswiezAlarmy(); };
+  resize(1024, 615);
+}
+
+TRejestratorWidok::~TRejestratorWidok() {
+  n_.OnWpis = nullptr;
+  n_.OnPotwierdzenie = nullptr;
+}
+
+QPlainTextEdit* TRejestratorWidok::Memo(TPanelRejestratora p) const {
+  switch (p) {
+    case TPanelRejestratora::LogInfo: return memLogInfo;
+    case TPanelRejestratora::LogRoz: return memLogRoz;
+    case TPanelRejestratora::LogMeld: return memLogMeld;
+    case TPanelRejestratora::LogAlarmy: break;
+  }
+  return memLogAlarmy;
+}
+
+void TRejestratorWidok::Dopisz(TPanelRejestratora p, const std::string& linia) {
+  Memo(p)->appendPlainText(Tekst(linia));
+}
+
+// The alarm list is short and changes by acknowledgement only, so it is simply shown anew.
+void TRejestratorWidok::OdswiezAlarmy() {
+  memLogAlarmy->clear();
+  for (const std::string& l : n_.memLogAlarmy) memLogAlarmy->appendPlainText(Tekst(l));
+}
+
+void TRejestratorWidok::UstawKolorAlarmow(uint32_t kolor) {
+  kolorAlarmow_ = kolor;
+  QPalette pal = pnlLogAlarmy->palette();
+  pal.setColor(QPalette::Window, KolorBGR(kolor));
+  pnlLogAlarmy->setPalette(pal);
+}
+
+void TRejestratorWidok::btnLogZapisClick() {
+  try {
+    const QByteArray nazwa = edtLogZapis->text().toUtf8();
+    ZapiszArchiwum(n_, std::string(nazwa.constData(), static_cast<size_t>(nazwa.size())));
+  } catch (const std::exception&) {
+    // ZapiszArchiwum reports its own failures; nothing may leave a Qt slot.
+  }
+}
+
+void TRejestratorWidok::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int W = width(), RH = height();
+  const int szer = (W - 22) / 2;
+  const int wysInfo = static_cast<int>(std::nearbyint((RH - 96) * 0.8));
+  const int wysAlarmy = static_cast<int>(std::nearbyint((RH - 96) * 0.2));
+  const int wysRoz = (RH - 111) / 2;
+  const int lewa = 8, gora = 24, prawa = szer + 15;
+
+  lblLogInfo->move(lewa, gora - 16);
+  UstawPanel(pnlLogInfo, memLogInfo, lewa, gora, szer, wysInfo);
+  const int goraAlarmow = gora + wysInfo + 32;
+  UstawPanel(pnlLogAlarmy, memLogAlarmy, lewa, goraAlarmow, szer, wysAlarmy);
+  lblLogAlarmy->move(lewa, goraAlarmow - 16);
+
+  lblLogZapis->move(lewa, RH - 30);
+  // The caption is wider in Linux fonts than the field's place allows: the field then starts after it
+  // and keeps its right end.
+  lblLogZapis->adjustSize();
+  const int prawyKoniecPola = lewa + 136 + szer - 240;
+  const int lewyKoniecPola = std::max(lewa + 136, lewa + lblLogZapis->width() + 6);
+  UstawPanel(pnlLogZapis, edtLogZapis, lewyKoniecPola, RH - 33, prawyKoniecPola - lewyKoniecPola, 23);
+  UstawGeometrie(btnLogZapis, szer - 89, RH - 34, 75, 25);
+
+  lblLogRoz->move(prawa, gora - 16);
+  UstawPanel(pnlLogRoz, memLogRoz, prawa, gora, szer, wysRoz);
+  lblLogMeld->move(prawa, wysRoz + 55);
+  UstawPanel(pnlLogMeld, memLogMeld, prawa, wysRoz + 71, szer, wysRoz);
+}

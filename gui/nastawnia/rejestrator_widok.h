@@ -1,0 +1,46 @@
+// The recorder panel pnlRejestrator: the four panes mirroring the core's recorder, and the export field.
+// The panes take each line as the core appends it; nothing is rebuilt per line.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "console/rejestrator.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct Nastawnia;
+
+class TRejestratorWidok : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Shows what the core holds already and follows it from then on, until destroyed.
+  explicit TRejestratorWidok(Nastawnia& n, QWidget* rodzic = nullptr);
+  ~TRejestratorWidok() override;
+
+  // The colour of the frame around the alarm pane (0x00BBGGRR); the step makes it blink.
+  void UstawKolorAlarmow(uint32_t kolor);
+
+  QLabel *lblLogInfo, *lblLogRoz, *lblLogMeld, *lblLogAlarmy, *lblLogZapis;
+  QFrame *pnlLogInfo, *pnlLogRoz, *pnlLogMeld, *pnlLogAlarmy, *pnlLogZapis;
+  QPlainTextEdit *memLogInfo, *memLogRoz, *memLogMeld, *memLogAlarmy;
+  QLineEdit* edtLogZapis;
+  QPushButton* btnLogZapis;
+
+  void btnLogZapisClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QPlainTextEdit* Memo(TPanelRejestratora p) const;
+  void Dopisz(TPanelRejestratora p, const std::string& linia);
+  void OdswiezAlarmy();
+
+  Nastawnia& n_;
+  uint32_t kolorAlarmow_ = 0xFFFFFF;
+};

@@ -1,0 +1,120 @@
+#include "gui/nastawnia/rejestrator_widok.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <filesystem>
+#include <memory>
+
+#include "console/rejestrator.h"
+#include "model/nastawnia.h"
+#include "tests/console/uslugi_testowe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "test_gui";
+  static char* argv[] = {nazwa, nullptr};
+  static QApplication* app =
+      qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
+  return *app;
+}
+
+QString Linia(const char* czas, char rodzaj, const QString& tekst) {
+  return QString(czas) + " (10:20:30) " + rodzaj + " " + tekst;
+}
+
+struct RejestratorWidok : ::testing::Test {
+  Nastawnia n;
+  ZegarTestowy zegar;
+  KlawiaturaTestowa klawiatura;
+  DialogiTestowe dialogi;
+
+  void SetUp() override {
+    Aplikacja();
+    zegar.Czas = {2026, 12, 21, 10, 20, 30, 0};
+    n.Uslugi = {&zegar, &klawiatura, &dialogi};
+    n.CzasSymulacji = 0.25;
+  }
+};
+
+TEST_F(RejestratorWidok, PanesShowWhatWasRecordedBeforeAndFollowEachNewLine) {
+  Loguj(n, 'I', "Start");
+  Loguj(n, 'A', "Brak zasilania");
+  TRejestratorWidok w(n);
+  EXPECT_EQ(w.memLogInfo->toPlainText(), Linia("06:00:00", 'I', "Start") + "\n" +
+                                             Linia("06:00:00", 'A', "Brak zasilania"));
+  EXPECT_EQ(w.memLogAlarmy->toPlainText(), Linia("06:00:00", 'A', "Brak zasilania"));
+
+  Loguj(n, 'R', "Z1+");
+  Loguj(n, 'M', "z1_plus ł");
+  Loguj(n, 'X', "nic");
+  EXPECT_EQ(w.memLogRoz->toPlainText(), Linia("06:00:00", 'R', "Z1+"));
+  EXPECT_EQ(w.memLogMeld->toPlainText(), Linia("06:00:00", 'M', "z1_plus ł"));
+  EXPECT_EQ(w.memLogInfo->blockCount(), 2);
+  EXPECT_TRUE(w.memLogInfo->isReadOnly());
+}
+
+TEST_F(RejestratorWidok, ANewLineIsAppendedWithoutDisturbingWhatTheOperatorSelected) {
+  TRejestratorWidok w(n);
+  for (int i = 0; i < 3; ++i) Loguj(n, 'P', "polecenie " + std::to_string(i));
+  QTextCursor c = w.memLogInfo->textCursor();
+  c.setPosition(0);
+  c.setPosition(8, QTextCursor::KeepAnchor);
+  w.memLogInfo->setTextCursor(c);
+  Loguj(n, 'P', "jeszcze");
+  EXPECT_EQ(w.memLogInfo->textCursor().selectedText(), "06:00:00");
+  EXPECT_EQ(w.memLogInfo->blockCount(), 4);
+}
+
+TEST_F(RejestratorWidok, AcknowledgementRemovesTheAlarmFromItsPaneOnly) {
+  TRejestratorWidok w(n);
+  Loguj(n, 'A', "a1");
+  Loguj(n, 'A', "a2");
+  PotwierdzAlarm(n);
+  EXPECT_EQ(w.memLogAlarmy->toPlainText(), Linia("06:00:00", 'A', "a2"));
+  EXPECT_EQ(w.memLogInfo->blockCount(), 3);
+  klawiatura.StanCtrl = -128;
+  Loguj(n, 'A', "a3");
+  PotwierdzAlarm(n);
+  EXPECT_EQ(w.memLogAlarmy->toPlainText(), "");
+  EXPECT_EQ(w.memLogInfo->blockCount(), 5);
+}
+
+TEST_F(RejestratorWidok, TheCoreOutlivesThePanel) {
+  auto w = std::make_unique<TRejestratorWidok>(n);
+  w.reset();
+  Loguj(n, 'A', "po zamknięciu");
+  PotwierdzAlarm(n);
+  EXPECT_EQ(n.memLogInfo.size(), 2u);
+}
+
+TEST_F(RejestratorWidok, TheSaveButtonExportsUnderTheTypedName) {
+  std::string wzor = (fs::temp_directory_path() / "widok_XXXXXX").string();
+  ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+  n.FolderProgramu = wzor;
+  TRejestratorWidok w(n);
+  Loguj(n, 'I', "x");
+  w.edtLogZapis->setText("");
+  w.btnLogZapis->click();
+  EXPECT_TRUE(fs::is_empty(wzor));
+  w.edtLogZapis->setText("archiwum_ż.txt");
+  w.btnLogZapis->click();
+  EXPECT_TRUE(fs::exists(fs::path(wzor) / "archiwum_ż.txt"));
+  w.edtLogZapis->setText("../poza.txt");
+  w.btnLogZapis->click();
+  EXPECT_EQ(dialogi.Komunikaty.size(), 1u);
+  EXPECT_FALSE(fs::exists(fs::path(wzor).parent_path() / "poza.txt"));
+  fs::remove_all(wzor);
+}
+
+}  // namespace
