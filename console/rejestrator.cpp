@@ -1,8 +1,8 @@
 #include "console/rejestrator.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "common/vu_czas.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -52,18 +52,6 @@ std::string GodzinaMinutaSekunda(int32_t g, int32_t m, int32_t s) {
   return bufor;
 }
 
-// The time of day of a day fraction as HH:MM:SS (a negative value counts back from midnight).
-// TODO(vu_czas): use VUDayFractionToText once the utility unit has it.
-std::string CzasDobyTekst(double x) {
-  if (!std::isfinite(x)) x = 0;
-  if (x < 0) x = 1 - (-x - std::floor(-x));
-  double ms = std::nearbyint((x - std::floor(x)) * 86400000.0);
-  int64_t m = static_cast<int64_t>(ms) % 86400000;
-  int64_t s = m / 1000;
-  return GodzinaMinutaSekunda(static_cast<int32_t>(s / 3600), static_cast<int32_t>(s / 60 % 60),
-                              static_cast<int32_t>(s % 60));
-}
-
 std::string CzasZegaraTekst(Nastawnia& n) {
   if (!n.Uslugi.Zegar) return GodzinaMinutaSekunda(0, 0, 0);
   TCzasLokalny t = n.Uslugi.Zegar->Teraz();
@@ -79,7 +67,7 @@ bool CtrlWcisniety(Nastawnia& n) {
 }  // namespace
 
 std::string LiniaRejestratora(Nastawnia& n, char rodzaj, const std::string& tekst) {
-  std::string linia = CzasDobyTekst(n.CzasSymulacji);
+  std::string linia = VUDayFractionToText(n.CzasSymulacji);
   linia += " (";
   linia += CzasZegaraTekst(n);
   linia += ") ";
@@ -96,11 +84,11 @@ void Loguj(Nastawnia& n, char rodzaj, const std::string& tekst) {
   Dopisz(n, trasa->Panel, linia);
   if (!trasa->Alarm) return;
   Dopisz(n, TPanelRejestratora::LogAlarmy, linia);
-  n.AlarmyNiepotwierdzone = true;
+  n.AlarmyNiepotwierdzone = 1;
   n.TekstStatusu = "ALARM: " + tekst;
   n.CzasStatusu = 0;  // a lasting message: it stays until something replaces it
-  n.StatusPodpowiedz = false;
-  n.ZadanieRysowania = true;
+  n.StatusPodpowiedz = 0;
+  n.ZadanieRysowania = 1;
 }
 
 void PotwierdzAlarm(Nastawnia& n) {
@@ -119,8 +107,8 @@ void PotwierdzAlarm(Nastawnia& n) {
   }
   if (n.OnPotwierdzenie) n.OnPotwierdzenie(usuniete);
   if (!n.memLogAlarmy.empty()) return;
-  n.AlarmyNiepotwierdzone = false;
+  n.AlarmyNiepotwierdzone = 0;
   n.TekstStatusu.clear();
-  n.ZadanieRysowania = true;
-  n.StatusPodpowiedz = false;
+  n.ZadanieRysowania = 1;
+  n.StatusPodpowiedz = 0;
 }
