@@ -27,6 +27,9 @@ class TDefSDH;
 class TDefZWOB;
 class TDefSygnDZ;
 
+// The caption of the main window before a layout names the station.
+inline constexpr const char* TytulPulpitu = "Pulpit nastawczy";
+
 // The per-zoom pixel corrections of the drawing primitives: rows for cell sizes 10..33, 101 columns.
 constexpr int32_t PoprawkiPikseliPierwszyWiersz = 10;
 constexpr int32_t PoprawkiPikseliOstatniWiersz = 33;
@@ -78,6 +81,7 @@ struct TStanModelu {
   std::string EtapWczytywania = "inicjalizacja";  // the stage named in a start-up error
   std::string SkrotPulpitu;        // SHA-256 of the layout text, lower-case hex
   std::string NazwaStacji;         // from the layout file's name
+  std::string Caption = TytulPulpitu;  // the main window's caption; the window mirrors it
   uint8_t SymbSygnX2 = 0;
   uint8_t SymbSygnKPIe104 = 0;
   uint8_t SymbSygnKMIe104 = 0;
