@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 #include "console/rejestrator.h"
 #include "model/punkt.h"
 
@@ -24,8 +26,8 @@ struct TStanKonsoli : TStanRejestratora {
   // Route selection by clicks.
   std::string WyborPrzebieguPoc;   // train (or undecided) route being selected
   std::string WyborPrzebieguMan;   // shunting route being selected
-  std::vector<std::string> WybraneSygnaly;
-  std::vector<std::string> WybraneZwrotnice;
+  TVUArrayOfString WybraneSygnaly;
+  TVUArrayOfString WybraneZwrotnice;
   uint8_t StartDwaRodzaje = 0;
   uint8_t WymuszonyPociag = 0, WymuszonyManewr = 0;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 class TObjSBL;
 
 struct TBLin {
@@ -45,7 +47,7 @@ struct TPBL {
   std::string SygnalKonca;         // end point of exit routes
   std::string SygnalWjazdowy;      // entry signal
   std::string NazwaIT1, NazwaIT2;  // isolated sections behind the entry signal
-  std::vector<std::string> OdcinkiSzlaku;  // line sections tested by the block commands
+  TVUArrayOfString OdcinkiSzlaku;  // line sections tested by the block commands
   int32_t NumerKonca = 1;
   uint8_t Zewnetrzna = 0;          // worked with a neighbouring station through TD2
   // Run-time state.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 struct TOdcinek {
   // Layout fields, filled by the loader or by the linking after it.
   int32_t P1X = 0, P1Y = 0;        // start point "pocz." of the drawn track
@@ -16,7 +18,7 @@ struct TOdcinek {
   float NumerY = -1000.0f;
   std::string NazwaIT;             // isolated track circuit name (first item of a comma list)
   std::string NazwaToru;           // track name shown on the panel
-  std::vector<std::string> InneNazwyIT;  // further circuit names of a comma list
+  TVUArrayOfString InneNazwyIT;  // further circuit names of a comma list
   uint8_t MaWspolnyTor = 0;        // multi-name section whose same-named section carries a track name
   uint8_t CzescWielonazwowego = 0; // single-name section sharing its circuit name with a multi-name one
   uint8_t PokazNumerPociagu = 0;   // shows a train-number field

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 #include "model/punkt.h"
 
 struct TPrzejazd {
@@ -37,8 +39,8 @@ struct TPunktCzujnika {
 
 // Switch-on of one warning signal by a route: from one of the start signals to one of the end signals.
 struct TWlaczenieSSP {
-  std::vector<int32_t> Od;         // indexes of the start signals
-  std::vector<int32_t> Do;         // indexes of the end signals
+  TVUArrayOfInteger Od;         // indexes of the start signals
+  TVUArrayOfInteger Do;         // indexes of the end signals
   int32_t Opoznienie = 0;          // seconds
 };
 
@@ -51,7 +53,7 @@ struct TPrzejazdSz {
   std::vector<TPunktCzujnika> PunktyCzujnikow;
   uint8_t WszystkieTOP = 0;
   int32_t LiczbaTorow = 1;         // 1..4
-  std::vector<std::string> NumeryTorow;
+  TVUArrayOfString NumeryTorow;
   std::array<TWlaczenieSSP, 8> WSSP;
   // Run-time state, per track 1..4 (index 0..3).
   std::array<int32_t, 4> LiczbaPociagow1{}, LiczbaPociagow2{};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 #include "interlocking/anp_plan.h"
 #include "model/blok_liniowy.h"
 #include "model/kolejka_statusu.h"
@@ -105,8 +107,8 @@ struct TStanModelu {
   int32_t WstrzymanieANP = 0;
   int32_t OdliczanieANP = 0;       // 0: ANP off
   int32_t MiganieANP = 0;
-  std::vector<std::string> ZwrotniceDoPrzestawienia;
-  std::vector<std::string> PrzebiegiOczekujace;
+  TVUArrayOfString ZwrotniceDoPrzestawienia;
+  TVUArrayOfString PrzebiegiOczekujace;
   int32_t WybranyObraz = -1;       // window of the screens popup: -1 main window, else index in OknaPulpitu
   uint8_t GeneratorMeldunkow = 0;
   std::vector<TKomunikatOp> MeldunkiGeneratora;
@@ -118,7 +120,7 @@ struct TStanModelu {
   uint8_t GotowWlaczone = 0, LaczenieTCP = 0, NadawcaUTF8 = 0, OczekiwanieNaTD2 = 0;
   TTrybLacza TrybLacza;
   std::string TerminatorLinii{"\x0A\x0D", 2};
-  std::vector<int32_t> OdrzuconePorty;
+  TVUArrayOfInteger OdrzuconePorty;
   int32_t CzasPonowieniaTD2 = 0;
   int32_t OpoznienieStartuTD2 = 5000;
   int32_t CzasStatusu = 0;

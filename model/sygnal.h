@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 // One route that ends at the signal owning the table.
 struct TPozycjaPrzebiegu {
   uint8_t Rodzaj = 0;              // 1 train route, 0 shunting route
   int32_t SygnalStartowy = -1;     // index in Sygnaly of the start signal
-  std::vector<int32_t> Zwrotnice;  // switches met walking from the end towards the start
-  std::vector<int32_t> Odcinki;    // sections, same order
+  TVUArrayOfInteger Zwrotnice;  // switches met walking from the end towards the start
+  TVUArrayOfInteger Odcinki;    // sections, same order
   int32_t LiczbaZwrotnicBocznych = 0;  // how many minus branches the route uses
 };
 
@@ -38,7 +40,7 @@ struct TSygn {
   int32_t Typ = 0;                 // 0 "półsamoczynny", 1 "półsam. + Sm", 2 "sbl, kier. wł.", 3 "sbl, kier. wył."
   int32_t PredkoscSDH = 0;
   int32_t RodzajSygnalizatora = 0;
-  std::vector<std::string> NazwySp;  // further repeaters not drawn on the panel
+  TVUArrayOfString NazwySp;  // further repeaters not drawn on the panel
   uint8_t NaprzeciwGlownego = 0;
   uint8_t SygnalAPO = 0;
   uint8_t OznaczonyStacyjny = 0;

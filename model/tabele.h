@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/vu_tablice.h"
+
 // "wariant" (the default variant of a route) and "zakaz" (a forbidden route).
 struct TPrzebieg {
   std::string SygnalPoczatkowy;
@@ -16,13 +18,13 @@ struct TPrzebieg {
 // A default through route given as a chain of element names.
 struct TPrzebiegBZ {
   uint8_t Rodzaj = 0;              // 0 train ("przebBZ"), 1 shunting ("przebBZm")
-  std::vector<std::string> Lancuch;
+  TVUArrayOfString Lancuch;
 };
 
 // An order replacement rule.
 struct TZamienRozkaz {
-  std::vector<std::string> Wzorce;
-  std::vector<std::string> Zamiany;
+  TVUArrayOfString Wzorce;
+  TVUArrayOfString Zamiany;
 };
 
 // A named screen.

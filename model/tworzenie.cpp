@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/vu_polskie.h"
 #include "console/archiwum.h"
 #include "interlocking/obj_przej.h"
 #include "interlocking/obj_sbl.h"
@@ -20,33 +21,6 @@ namespace {
 bool IstniejacyPlik(const std::string& sciezka) {
   std::error_code blad;
   return !sciezka.empty() && std::filesystem::is_regular_file(sciezka, blad);
-}
-
-// The upper case of the station name in the caption: ASCII letters and the Polish letters in UTF-8.
-std::string WielkieLitery(const std::string& tekst) {
-  static constexpr struct { const char* male; const char* wielkie; } Polskie[] = {
-      {"ą", "Ą"}, {"ć", "Ć"}, {"ę", "Ę"}, {"ł", "Ł"}, {"ń", "Ń"},
-      {"ó", "Ó"}, {"ś", "Ś"}, {"ż", "Ż"}, {"ź", "Ź"}};
-  std::string wynik;
-  wynik.reserve(tekst.size());
-  for (size_t i = 0; i < tekst.size(); ++i) {
-    const char c = tekst[i];
-    if (c >= 'a' && c <= 'z') {
-      wynik += static_cast<char>(c - ('a' - 'A'));
-      continue;
-    }
-    bool polska = false;
-    for (const auto& l : Polskie) {
-      if (tekst.compare(i, 2, l.male) == 0) {
-        wynik += l.wielkie;
-        ++i;
-        polska = true;
-        break;
-      }
-    }
-    if (!polska) wynik += c;
-  }
-  return wynik;
 }
 
 // Steps 1 to 25 of the creation; the values that only start empty, at 0 or at their start value are
@@ -79,7 +53,7 @@ bool Utworz(Nastawnia& n, const TWczytajPulpit& wczytaj) {
   }
 
   n.NazwaStacji = NazwaStacjiZeSciezki(n.NazwaStacji);
-  n.Caption = std::string(TytulPulpitu) + ": " + WielkieLitery(n.NazwaStacji);
+  n.Caption = std::string(TytulPulpitu) + ": " + VUPolishUpperCase(n.NazwaStacji);
   n.PierwszyTakt = 1;
   UstawObraz(n, n.BiezacyObraz.X, n.BiezacyObraz.Y, -1, n.RozmiarKratki, n.RozmiarWidoku.Y,
              n.RozmiarWidoku.X);
