@@ -64,8 +64,7 @@ bool CtrlWcisniety(Nastawnia& n) {
   return stan != 0 && stan != 1;
 }
 
-}  // namespace
-
+// The recorder line: simulation time, the wall-clock time in parentheses, the kind, the text.
 std::string LiniaRejestratora(Nastawnia& n, char rodzaj, const std::string& tekst) {
   std::string linia = VUDayFractionToText(n.CzasSymulacji);
   linia += " (";
@@ -76,6 +75,8 @@ std::string LiniaRejestratora(Nastawnia& n, char rodzaj, const std::string& teks
   linia += tekst;
   return linia;
 }
+
+}  // namespace
 
 void Loguj(Nastawnia& n, char rodzaj, const std::string& tekst) {
   const TTrasaWpisu* trasa = TrasaWpisu(rodzaj);

@@ -41,9 +41,6 @@ struct TStanRejestratora {
 // An alarm also enters the unacknowledged list and takes the message line.
 void Loguj(Nastawnia& n, char rodzaj, const std::string& tekst);
 
-// The recorder line for a text: simulation time, the wall-clock time in parentheses, the kind, the text.
-std::string LiniaRejestratora(Nastawnia& n, char rodzaj, const std::string& tekst);
-
 // Acknowledges the oldest unacknowledged alarm, or all of them while Ctrl is held.
 // Does nothing when there is none. The message line is cleared once no alarm is left.
 void PotwierdzAlarm(Nastawnia& n);
