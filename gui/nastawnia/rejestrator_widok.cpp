@@ -82,8 +82,14 @@ TRejestratorWidok::TRejestratorWidok(Nastawnia& n, QWidget* rodzic) : QWidget(ro
   memLogRoz = NowaNotatka(pnlLogRoz);
   memLogMeld = NowaNotatka(pnlLogMeld);
   memLogAlarmy = NowaNotatka(pnlLogAlarmy);
-  edtLogZapis = new QLineEdit("log.txt", pnlLogZapis);
+  edtLogZapis = new QLineEdit(pnlLogZapis);
   edtLogZapis->setFrame(false);
+  PokazNazweEksportu();
+  // Only what the operator types goes back to the core, so the core's bytes stay as they are until then.
+  connect(edtLogZapis, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QByteArray b = t.toUtf8();
+    n_.edtLogZapis.assign(b.constData(), static_cast<size_t>(b.size()));
+  });
   btnLogZapis = new QPushButton("Zapisz", this);
   connect(btnLogZapis, &QPushButton::clicked, this, [this] { btnLogZapisClick(); });
   UstawKolorAlarmow(kolorAlarmow_);
@@ -129,10 +135,11 @@ void TRejestratorWidok::UstawKolorAlarmow(uint32_t kolor) {
   pnlLogAlarmy->setPalette(pal);
 }
 
+void TRejestratorWidok::PokazNazweEksportu() { edtLogZapis->setText(Tekst(n_.edtLogZapis)); }
+
 void TRejestratorWidok::btnLogZapisClick() {
   try {
-    const QByteArray nazwa = edtLogZapis->text().toUtf8();
-    ZapiszArchiwum(n_, std::string(nazwa.constData(), static_cast<size_t>(nazwa.size())));
+    ZapiszArchiwum(n_, n_.edtLogZapis);
   } catch (const std::exception&) {
     // ZapiszArchiwum reports its own failures; nothing may leave a Qt slot.
   }

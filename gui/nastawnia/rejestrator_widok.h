@@ -24,6 +24,8 @@ class TRejestratorWidok : public QWidget {
 
   // The colour of the frame around the alarm pane (0x00BBGGRR); the step makes it blink.
   void UstawKolorAlarmow(uint32_t kolor);
+  // Shows the core's export name in the edit (the name chosen at start-up, for one).
+  void PokazNazweEksportu();
 
   QLabel *lblLogInfo, *lblLogRoz, *lblLogMeld, *lblLogAlarmy, *lblLogZapis;
   QFrame *pnlLogInfo, *pnlLogRoz, *pnlLogMeld, *pnlLogAlarmy, *pnlLogZapis;

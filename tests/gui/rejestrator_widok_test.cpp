@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QKeyEvent>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +28,16 @@ QApplication& Aplikacja() {
   static QApplication* app =
       qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
   return *app;
+}
+
+// Keys as the operator presses them, so the edit reports them as edited.
+void Klawisz(QWidget* w, int klawisz, const QString& tekst = {}) {
+  QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+  QApplication::sendEvent(w, &wcisniety);
+}
+
+void Pisz(QWidget* w, const QString& tekst) {
+  for (QChar c : tekst) Klawisz(w, 0, QString(c));
 }
 
 QString Linia(const char* czas, char rodzaj, const QString& tekst) {
@@ -102,15 +113,21 @@ TEST_F(RejestratorWidok, TheSaveButtonExportsUnderTheTypedName) {
   std::string wzor = (fs::temp_directory_path() / "widok_XXXXXX").string();
   ASSERT_NE(mkdtemp(wzor.data()), nullptr);
   n.FolderProgramu = wzor;
+  n.edtLogZapis = "log_20261221_01.txt";
   TRejestratorWidok w(n);
+  EXPECT_EQ(w.edtLogZapis->text(), "log_20261221_01.txt");
   Loguj(n, 'I', "x");
-  w.edtLogZapis->setText("");
+  Klawisz(w.edtLogZapis, Qt::Key_End);
+  for (int i = 0; i < 19; ++i) Klawisz(w.edtLogZapis, Qt::Key_Backspace);
+  EXPECT_EQ(n.edtLogZapis, "");
   w.btnLogZapis->click();
   EXPECT_TRUE(fs::is_empty(wzor));
-  w.edtLogZapis->setText("archiwum_ż.txt");
+  Pisz(w.edtLogZapis, "archiwum_ż.txt");
+  EXPECT_EQ(n.edtLogZapis, "archiwum_ż.txt");
   w.btnLogZapis->click();
   EXPECT_TRUE(fs::exists(fs::path(wzor) / "archiwum_ż.txt"));
-  w.edtLogZapis->setText("../poza.txt");
+  w.edtLogZapis->selectAll();
+  Pisz(w.edtLogZapis, "../poza.txt");
   w.btnLogZapis->click();
   EXPECT_EQ(dialogi.Komunikaty.size(), 1u);
   EXPECT_FALSE(fs::exists(fs::path(wzor).parent_path() / "poza.txt"));
