@@ -1,11 +1,14 @@
 # kvx_layer(NAME [DEPS ...]): a static library from every .cpp file in the current folder.
-# Sources are globbed so that adding a file needs no edit here.
+# Sources are globbed so that adding a file needs no edit here; headers are listed too, so that
+# moc sees a new Q_OBJECT header without a clean build.
 function(kvx_layer name)
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT _src)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_cpp ${_src})
+  list(FILTER _cpp INCLUDE REGEX "[.]cpp$")
+  if(NOT _cpp)
     # A layer that has no code yet still links, so that its users need no special case.
-    set(_src ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp)
-    file(WRITE ${_src} "")
+    list(APPEND _src ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp "")
   endif()
   add_library(kvx_${name} STATIC ${_src})
   target_include_directories(kvx_${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -16,7 +19,7 @@ endfunction()
 
 # kvx_test_suite(NAME [LIBS ...]): one GoogleTest program from every .cpp file in the current folder.
 function(kvx_test_suite name)
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT _src)
     return()
   endif()
