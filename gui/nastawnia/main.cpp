@@ -1,11 +1,45 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "common/uslugi.h"
+#include "gui/nastawnia/dar07edu.h"
+#include "gui/nastawnia/frm_input.h"
+#include "gui/nastawnia/frm_numer.h"
+#include "gui/nastawnia/frm_pulpit.h"
+#include "gui/nastawnia/frm_spec.h"
+#include "gui/nastawnia/frm_start.h"
+#include "platform/dialogi_qt.h"
+#include "platform/klawiatura_qt.h"
+#include "platform/zegar_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow okno;
-  okno.setWindowTitle("Pulpit nastawczy");
-  okno.resize(1024, 656);
-  okno.show();
-  return app.exec();
+
+  TZegarQt zegar;
+  TKlawiaturaQt klawiatura;
+  TDialogiQt dialogi;
+  const TUslugi uslugi{&zegar, &klawiatura, &dialogi};
+  VUUslugi() = uslugi;
+
+  // The arguments keep their bytes (QApplication has taken its own options out of argv).
+  std::vector<std::string> parametry(argv + 1, argv + argc);
+  const std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+
+  try {
+    DAR07EDU okno(uslugi, folder, parametry);
+    TfrmNumer frmNumer;
+    TfrmInput frmInput;
+    TfrmPulpit frmPulpit;
+    TfrmStart frmStart;
+    TfrmSPEC frmSPEC;
+    if (okno.ZakonczenieZadane()) return 0;
+    okno.show();
+    return app.exec();
+  } catch (const std::exception& e) {
+    dialogi.MessageBox("Pulpit nastawczy", e.what(), MB::OK | MB::ICONERROR);
+    return 1;
+  }
 }

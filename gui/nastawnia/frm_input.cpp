@@ -1,0 +1,3 @@
+#include "gui/nastawnia/frm_input.h"
+
+TfrmInput::TfrmInput(QWidget* rodzic) : QDialog(rodzic, Qt::Tool) { setModal(true); }

@@ -1,0 +1,8 @@
+#include "gui/nastawnia/frm_pulpit.h"
+
+#include "model/stan.h"
+
+TfrmPulpit::TfrmPulpit(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
+  setWindowTitle(TytulPulpitu);
+  resize(1024, 745);
+}

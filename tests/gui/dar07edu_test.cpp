@@ -1,0 +1,87 @@
+// The main window under the offscreen platform, with fake dialogs.
+#include "gui/nastawnia/dar07edu.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/nastawnia/rejestrator_widok.h"
+#include "tests/model/uslugi_testowe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "test_gui";
+  static char* argv[] = {nazwa, nullptr};
+  static QApplication* app =
+      qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
+  return *app;
+}
+
+struct OknoGlowne : ::testing::Test {
+  void SetUp() override {
+    Aplikacja();
+    folder = fs::temp_directory_path() /
+             (std::string("kvx_dar07edu_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    zegar.Czas = TCzasLokalny{2026, 12, 21, 9, 30, 0, 0};
+    uslugi = TUslugi{&zegar, nullptr, &dialogi};
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Uklad(const std::string& nazwa) {
+    const fs::path p = folder / nazwa;
+    std::ofstream(p) << "";
+    return p.string();
+  }
+
+  fs::path folder;
+  ZegarStartu zegar;
+  DialogiStartu dialogi;
+  TUslugi uslugi;
+};
+
+TEST_F(OknoGlowne, CaptionEndsWithTheUpperCasedStationName) {
+  DAR07EDU okno(uslugi, folder.string(), {Uklad("Łęczyca Abc.kvx")});
+  EXPECT_FALSE(okno.ZakonczenieZadane());
+  EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Pulpit nastawczy: ŁĘCZYCA ABC"));
+  EXPECT_EQ(okno.pnlRejestrator->edtLogZapis->text(), "log_20261221_01.txt");
+  EXPECT_EQ(okno.BitmapaLT.size(), QSize(118, 19));
+}
+
+TEST_F(OknoGlowne, CancelInTheCloseQuestionKeepsTheWindowOpen) {
+  DAR07EDU okno(uslugi, folder.string(), {Uklad("Abc.kvx")});
+  okno.show();
+  dialogi.OdpowiedzNaPytanie = MB::IDCANCEL;
+  EXPECT_FALSE(okno.close());
+  EXPECT_TRUE(okno.isVisible());
+  ASSERT_EQ(dialogi.Komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.Komunikaty[0].Tytul, "Zamknięcie");
+  EXPECT_EQ(dialogi.Komunikaty[0].Tekst, "Czy na pewno zakończyć?");
+  EXPECT_EQ(dialogi.Komunikaty[0].Flagi, MB::OKCANCEL | MB::ICONQUESTION);
+  ASSERT_NE(okno.Rdzen().WatekOdbioru, nullptr);
+  EXPECT_TRUE(okno.Rdzen().WatekOdbioru->Dziala());
+
+  dialogi.OdpowiedzNaPytanie = MB::IDOK;
+  EXPECT_TRUE(okno.close());
+  EXPECT_FALSE(okno.isVisible());
+  EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
+}
+
+TEST_F(OknoGlowne, CancelledLayoutChoiceEndsTheProgramWithoutAThread) {
+  DAR07EDU okno(uslugi, folder.string(), {});
+  EXPECT_TRUE(okno.ZakonczenieZadane());
+  EXPECT_EQ(dialogi.Filtry.size(), 1u);
+  EXPECT_EQ(okno.windowTitle(), "Pulpit nastawczy: ");
+  okno.FormDestroy();  // what the window's destruction does, once more there
+  EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
+}
+
+}  // namespace
