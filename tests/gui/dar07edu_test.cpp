@@ -9,20 +9,12 @@
 #include <fstream>
 
 #include "gui/nastawnia/rejestrator_widok.h"
+#include "tests/gui/aplikacja.h"
 #include "tests/model/uslugi_testowe.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QApplication& Aplikacja() {
-  static int argc = 1;
-  static char nazwa[] = "test_gui";
-  static char* argv[] = {nazwa, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-  return *app;
-}
 
 struct OknoGlowne : ::testing::Test {
   void SetUp() override {

@@ -15,20 +15,12 @@
 
 #include "console/rejestrator.h"
 #include "model/nastawnia.h"
+#include "tests/gui/aplikacja.h"
 #include "tests/console/uslugi_testowe.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QApplication& Aplikacja() {
-  static int argc = 1;
-  static char nazwa[] = "test_gui";
-  static char* argv[] = {nazwa, nullptr};
-  static QApplication* app =
-      qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-  return *app;
-}
 
 // Keys as the operator presses them, so the edit reports them as edited.
 void Klawisz(QWidget* w, int klawisz, const QString& tekst = {}) {
