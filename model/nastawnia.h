@@ -12,10 +12,11 @@
 #include "link/stan.h"
 #include "model/stan.h"
 #include "model/widok.h"
+#include "panel/stan.h"
 
 // The link's state comes last so that it goes first: the receiver thread is stopped before
 // anything it could reach is destroyed.
-struct Nastawnia : TStanModelu, TWidokPulpitu, TStanZaleznosci, TStanKonsoli, TStanLacza {
+struct Nastawnia : TStanModelu, TWidokPulpitu, TStanZaleznosci, TStanKonsoli, TStanPanelu, TStanLacza {
   TUslugi Uslugi;  // platform services (not owned)
   std::string FolderProgramu;  // the executable's folder, with no trailing separator ("the program's folder")
   std::vector<std::string> ParametryWywolania;  // command-line arguments after the program name

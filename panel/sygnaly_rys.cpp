@@ -1,0 +1,426 @@
+// The signal heads and the signal pass of a paint.
+#include "panel/sygnaly_rys.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/nastawnia.h"
+#include "panel/kolory.h"
+#include "panel/kontekst_rysowania.h"
+#include "panel/sygnaly_geometria.h"
+
+namespace {
+
+// ---- Head colour -------------------------------------------------------------------------------
+
+// The head colour rules, first that holds. A rule's colour may depend on the blink phase and the
+// background, so it is computed by the rule itself.
+struct TRegulaKoloru {
+  bool (*Warunek)(const TSygn& s, bool faza);
+  uint32_t (*Kolor)(const TSygn& s, uint32_t tlo);
+};
+
+bool Zaleznosc(const TSygn& s) {
+  return s.ZaleznoscZWTO || s.ZaleznoscZWTOm ||
+         ((s.Zaleznosc50 || s.Zaleznosc100 || s.ZaleznoscDZ) && s.IndeksBLin == -1);
+}
+
+constexpr TRegulaKoloru RegulyKoloruGlowicy[] = {
+    // Substitution signal lit: white, and dark (or the orange plate) in the off phase.
+    {[](const TSygn& s, bool faza) { return s.ZastepczyWlaczony && faza; },
+     [](const TSygn&, uint32_t) { return KolorBialy; }},
+    {[](const TSygn& s, bool) { return s.ZastepczyWlaczony != 0; },
+     [](const TSygn& s, uint32_t tlo) { return s.Wyrozniony ? KolorPomaranczowy : tlo; }},
+    // A proceed waiting for an SSP crossing to close is not shown yet.
+    {[](const TSygn& s, bool) { return (s.WolnaDrogaPoc && s.CzasOczekiwaniaSSP == 0) || s.Ostrzegawczy; },
+     [](const TSygn&, uint32_t) { return KolorZielony; }},
+    {[](const TSygn& s, bool) { return s.WolnaDrogaMan != 0; }, [](const TSygn&, uint32_t) { return KolorZolty; }},
+    {[](const TSygn& s, bool) { return s.Zastopowany != 0; },
+     [](const TSygn&, uint32_t) { return KolorPurpurowy; }},
+    {[](const TSygn& s, bool) { return s.Typ <= 1 && Zaleznosc(s); },
+     [](const TSygn&, uint32_t) { return KolorCzerwony; }},
+    {[](const TSygn& s, bool) { return s.ZakazZaleznosci != 0; },
+     [](const TSygn&, uint32_t) { return KolorCiemnoczerwony; }},
+};
+
+// ---- Head shapes -------------------------------------------------------------------------------
+
+// A long-symbol pair of one shape: near 0 and near +-pi.
+struct TParaDluga {
+  TRozciagniecie Przy0, PrzyPi;
+};
+
+constexpr TParaDluga DlugaStrzalkaK1{{3, +1}, {1, -1}};
+constexpr TParaDluga DlugiKlinK1{{1, 0}, {3, 0}};
+constexpr TParaDluga DlugiKlinK2{{2, -1}, {2, +1}};
+constexpr TParaDluga DlugaStrzalkaK3{{3, +5}, {1, -5}};
+constexpr TParaDluga DlugaStrzalka{{3, +2}, {1, -2}};  // K4, K6 and the plain repeater
+
+// Correction bases of the head parts: a polygon uses base + 2k (x) and base + 2k + 1 (y) of its k-th
+// point, a line its four coordinates in order, an arrow head b .. b + 7 over its two strokes.
+constexpr int32_t BazaKlinK2 = 1, BazaKlinK1 = 11, BazaStrzalkaK1 = 21, BazaBelkaK3 = 31, BazaStrzalkaK3 = 41,
+                  BazaStrzalka = 51, BazaKlinK5c = 61, BazaZnakK5b = 71;
+
+// Index of the correction table that moves the x of a closed arrow head's closing line.
+constexpr int32_t IndeksZamkniecia = 91;
+
+TRozciagniecie Wybierz(const Nastawnia& n, const TParaDluga& para, float kat) {
+  return WybierzRozciagniecie(n.SymbSygnX2 != 0, kat, para.Przy0, para.PrzyPi);
+}
+
+// A wedge: a filled polygon in the head colour, 1 px, through points given along t and n.
+void RysujKlin(KontekstRysowania& k, const std::vector<TWektor>& punkty, int32_t tryb, float kat, int32_t baza,
+               bool bezWyrownania = false) {
+  std::vector<TPunktCalk> p;
+  p.reserve(punkty.size());
+  for (TWektor w : punkty) p.push_back(Calkowity(w));
+  k.RysujWielokat(p, tryb, bezWyrownania, kat, baza);
+}
+
+// The dotted Ie-104 outlines: 2 px, no fill.
+void UstawKropkowane(KontekstRysowania& k) {
+  k.Plotno.Pioro.Grubosc = 2;
+  k.Plotno.Pioro.Styl = TStylPiora::Kropki;
+  k.Plotno.Pedzel.Przezroczysty = true;
+}
+
+void PrzywrocCiagle(KontekstRysowania& k) {
+  k.Plotno.Pioro.Styl = TStylPiora::Ciagly;
+  k.Plotno.Pedzel.Przezroczysty = false;
+}
+
+// The track through a K5b signal's cell, redrawn over the dotted mark in the colour of the element
+// that ends at the point before.
+void RysujTorPodZnakiem(Nastawnia& n, KontekstRysowania& k, const TSygn& s) {
+  const uint32_t kolor = k.Plotno.Pioro.Kolor;
+  const int32_t grubosc = k.Plotno.Pioro.Grubosc;
+  const bool stala = k.StalaGrubosc;
+  if (!KolorElementuWPunkcie(n, k, static_cast<int32_t>(&s - n.Sygnaly.data()))) {
+    k.Plotno.Pioro.Kolor = KolorSzary;
+    k.Plotno.Pioro.Grubosc = 1;
+    k.StalaGrubosc = true;
+  }
+  const float x1 = 8.0f * (s.PozycjaX + s.PrzedX) + 8.0f, y1 = 8.0f * (s.PozycjaY + s.PrzedY) + 8.0f;
+  const float x2 = 8.0f * (s.PozycjaX + s.ZaX) + 8.0f, y2 = 8.0f * (s.PozycjaY + s.ZaY) + 8.0f;
+  k.RysujLinie(0, 0, 0, 0, 0, x1, y1, x2, y2, 0.0f);
+  k.StalaGrubosc = stala;
+  k.Plotno.Pioro.Kolor = kolor;
+  k.Plotno.Pioro.Grubosc = grubosc;
+}
+
+// ---- Colours of the track elements under a K5b mark ----------------------------------------------
+
+uint32_t KolorOdcinka(const TOdcinek& o) {
+  if (!o.NumerPociagu.empty() && !o.Zablokowany) return KolorCzerwony;
+  if (o.OdcinekSzlakowy) return KolorSzary;
+  if (o.CzasZwolnienia >= 1) return KolorPurpurowy;
+  if (o.UtwierdzonyPoc) return KolorZielony;
+  if (o.UtwierdzonyMan) return KolorZolty;
+  if (o.IndeksZaleznosci != -1 && !o.UtwierdzonyZaleznoscia) return KolorOliwkowy;
+  return KolorSzary;
+}
+
+uint32_t KolorZwrotnicy(const TZwWk& z, const TSygn& s) {
+  uint32_t kolor;
+  if (!z.NumerPociagu.empty() && !z.Zablokowana)
+    kolor = KolorCzerwony;
+  else if (z.CzasZwolnienia >= 1)
+    kolor = KolorPurpurowy;
+  else if (z.UtwierdzonaPoc)
+    kolor = KolorZielony;
+  else if (z.UtwierdzonaMan)
+    kolor = KolorZolty;
+  else if (z.ZablokowanaZaleznoscia && !z.UtwierdzonaZaleznoscia)
+    kolor = KolorOliwkowy;
+  else
+    kolor = KolorSzary;
+  // The signal stands on the branch the switch does not lie to: that track is not in the route.
+  const bool naPlusie = s.PozycjaX == z.PlusX && s.PozycjaY == z.PlusY;
+  const bool naMinusie = s.PozycjaX == z.MinusX && s.PozycjaY == z.MinusY;
+  const bool obok = (naPlusie && z.LezyMinus && z.Vminus != 0) || (naMinusie && z.LezyPlus && z.Vplus != 0);
+  if (obok && !(kolor == KolorCzerwony && !z.ZablokowanaNazwa && !z.Zablokowana)) kolor = KolorSzary;
+  return kolor;
+}
+
+}  // namespace
+
+// ---- Public helpers ------------------------------------------------------------------------------
+
+TRodzajGlowicy RodzajGlowicy(const Nastawnia& n, const TSygn& s) {
+  const bool startPoc = s.StartPoc || s.Zastepczy;
+  if (startPoc && s.StartMan) return TRodzajGlowicy::K1;
+  if (startPoc) return TRodzajGlowicy::K2;
+  if (s.StartMan && s.KoniecPoc) return TRodzajGlowicy::K3;
+  if (s.StartMan) return TRodzajGlowicy::K4;
+  if (s.KoniecPoc && n.SymbSygnKPIe104 && !s.NaprzeciwKonca) return TRodzajGlowicy::K5a;
+  if (s.KoniecMan && !s.KoniecPoc && n.SymbSygnKMIe104 && !s.NaprzeciwKonca) return TRodzajGlowicy::K5b;
+  if (s.KoniecPoc || s.KoniecMan) return TRodzajGlowicy::K5c;
+  return TRodzajGlowicy::K6;
+}
+
+uint32_t KolorGlowicy(const TSygn& s, bool fazaMigania, uint32_t tlo) {
+  for (const TRegulaKoloru& r : RegulyKoloruGlowicy)
+    if (r.Warunek(s, fazaMigania)) return r.Kolor(s, tlo);
+  return KolorSzary;
+}
+
+TRozciagniecie WybierzRozciagniecie(bool symbSygnX2, float kat, TRozciagniecie przy0, TRozciagniecie przyPi) {
+  if (!symbSygnX2) return {};
+  if (BliskoZera(kat)) return przy0;
+  if (BliskoPi(kat)) return przyPi;
+  return {};
+}
+
+void RysujZnacznik(KontekstRysowania& k, int32_t tryb, bool zamknij, int32_t b, float d, float kat, float qx,
+                   float qy) {
+  const TWektor u = Jednostkowy(kat), v = Jednostkowy(kat + PiF / 2);
+  const TWektor q = TWektor{qx, qy} + (d - 3.0f) * u;
+  TWektor a1, b1, a2, b2;
+  if (k.CellPx == 16) {
+    const TWektor w = Jednostkowy(kat - PiF / 2);
+    a1 = q + 3.5f * u - 0.5f * v;
+    b1 = q + 2.5f * u + 0.5f * v + 7.0f * Jednostkowy(kat + 3 * PiF / 4);
+    a2 = q + 3.5f * u - 0.5f * w;
+    b2 = q + 2.5f * u + 0.5f * w + 7.0f * Jednostkowy(kat - 3 * PiF / 4);
+  } else {
+    a1 = a2 = q + 3.0f * u;
+    b1 = q - 2.0f * u + 5.0f * v;
+    b2 = q - 2.0f * u - 5.0f * v;
+  }
+  // A negative base mirrors the index run; whatever comes out below 1 names no correction.
+  const int32_t znak = (b > 0) - (b < 0);
+  auto indeks = [&](int32_t i) { return std::max(0, znak * (b + i)); };
+  k.RysujLinie(tryb, indeks(0), indeks(1), indeks(2), indeks(3), a1.X, a1.Y, b1.X, b1.Y, kat);
+  const TPunktCalk koniec1 = k.OstatniKoniecLinii;
+  k.RysujLinie(tryb, indeks(4), indeks(5), indeks(6), indeks(7), a2.X, a2.Y, b2.X, b2.Y, kat);
+  if (!zamknij) return;
+  const TPunktCalk koniec2 = k.OstatniKoniecLinii;
+  const int32_t grubosc = k.Plotno.Pioro.Grubosc;
+  const int32_t dx = k.LiczPoprawkePiksela(IndeksZamkniecia, kat);
+  k.Plotno.Pioro.Grubosc = k.OstatniaGruboscLinii;
+  k.Plotno.Linia(koniec1.X + dx, koniec1.Y, koniec2.X + dx, koniec2.Y);
+  k.Plotno.Pioro.Grubosc = grubosc;
+}
+
+bool KolorElementuWPunkcie(Nastawnia& n, KontekstRysowania& k, int32_t indeks) {
+  ZapewnijDaneRysowaniaSygnalow(n);
+  const TDaneRysowaniaSygnalow::TElement e = n.DaneRysowaniaSygnalow.ElementPrzed[indeks];
+  k.Plotno.Pioro.Kolor = KolorSzary;
+  if (e.Rodzaj < 0) return false;
+  k.Plotno.Pioro.Grubosc = 2;
+  k.Plotno.Pioro.Kolor = e.Rodzaj == 0 ? KolorOdcinka(n.Odcinki[e.Indeks])
+                                       : KolorZwrotnicy(n.ZwrotniceWk[e.Indeks], n.Sygnaly[indeks]);
+  return true;
+}
+
+void RysujGlowiceSygnalu(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32_t indeks, float px, float py,
+                         float kat) {
+  const TSygn& s = n.Sygnaly[indeks];
+  const uint32_t kolor = KolorGlowicy(s, n.FazaMigania != 0, tlo);
+  IPlotno& c = k.Plotno;
+  c.Pioro.Kolor = kolor;
+  c.Pedzel.Kolor = kolor;
+  c.Pedzel.Przezroczysty = false;
+  c.Pioro.Grubosc = 1;
+
+  const TWektor t = Jednostkowy(kat), nn = Jednostkowy(kat - PiF / 2);
+  const TWektor r{px + 0.01f, py + 0.01f};
+  auto przesun = [&](TRozciagniecie w) { return TWektor{r.X + w.Przesuniecie, r.Y}; };
+
+  switch (RodzajGlowicy(n, s)) {
+    case TRodzajGlowicy::K1: {
+      const TRozciagniecie st = Wybierz(n, DlugaStrzalkaK1, kat), kl = Wybierz(n, DlugiKlinK1, kat);
+      const TWektor r1 = przesun(st);
+      c.Pioro.Grubosc = 2;
+      RysujZnacznik(k, st.Tryb, false, BazaStrzalkaK1, -1.0f, kat, r1.X, r1.Y);
+      c.Pioro.Grubosc = 1;
+      RysujKlin(k, {r + 5.5f * nn + 0.5f * t, r - 5.5f * nn + 0.5f * t, r + 5.5f * t - 0.5f * nn,
+                    r + 5.5f * t + 0.5f * nn},
+                kl.Tryb, kat, BazaKlinK1);
+      break;
+    }
+    case TRodzajGlowicy::K2: {
+      const TRozciagniecie kl = Wybierz(n, DlugiKlinK2, kat);
+      const TWektor r1 = przesun(kl);
+      RysujKlin(k, {r1 + 5.5f * nn - 1.5f * t, r1 - 5.5f * nn - 1.5f * t, r1 + 3.5f * t - 0.5f * nn,
+                    r1 + 3.5f * t + 0.5f * nn},
+                kl.Tryb, kat, BazaKlinK2);
+      break;
+    }
+    case TRodzajGlowicy::K3: {
+      const TRozciagniecie st = Wybierz(n, DlugaStrzalkaK3, kat);
+      const TWektor r1 = przesun(st);
+      c.Pioro.Grubosc = 2;
+      const TWektor a = r1 + 0.5f * t - 5.5f * nn, b = r1 + 0.5f * t + 5.5f * nn;
+      k.RysujLinie(0, BazaBelkaK3, BazaBelkaK3 + 1, BazaBelkaK3 + 2, BazaBelkaK3 + 3, a.X, a.Y, b.X, b.Y, kat);
+      RysujZnacznik(k, st.Tryb, false, BazaStrzalkaK3, -1.0f, kat, r1.X, r1.Y);
+      c.Pioro.Grubosc = 1;
+      break;
+    }
+    case TRodzajGlowicy::K4: {
+      const TRozciagniecie st = Wybierz(n, DlugaStrzalka, kat);
+      const TWektor r1 = przesun(st);
+      c.Pioro.Grubosc = 2;
+      RysujZnacznik(k, st.Tryb, false, BazaStrzalka, 3.0f, kat, r1.X, r1.Y);
+      c.Pioro.Grubosc = 1;
+      break;
+    }
+    case TRodzajGlowicy::K5a: {
+      UstawKropkowane(k);
+      RysujKlin(k, {r - 3.5f * t + 5.5f * nn, r - 3.5f * t - 5.5f * nn, r + 3.5f * t - 5.5f * nn,
+                    r + 3.5f * t + 5.5f * nn},
+                0, kat, 0);
+      PrzywrocCiagle(k);
+      c.Pioro.Grubosc = 1;
+      break;
+    }
+    case TRodzajGlowicy::K5b: {
+      // The mark stands on one side of the track, the same for both directions along x.
+      const float kat2 = BliskoPi(kat) ? 0.0f : kat;
+      const TWektor t2 = Jednostkowy(kat2), n2 = Jednostkowy(kat2 - PiF / 2);
+      UstawKropkowane(k);
+      RysujKlin(k, {r - 4.0f * t2 + 3.0f * n2, r - 4.0f * t2 + 5.0f * n2, r - 2.0f * t2 + 7.0f * n2,
+                    r + 2.0f * t2 + 7.0f * n2, r + 4.0f * t2 + 5.0f * n2, r + 4.0f * t2 + 3.0f * n2},
+                0, kat2, BazaZnakK5b, true);
+      PrzywrocCiagle(k);
+      RysujTorPodZnakiem(n, k, s);
+      c.Pioro.Grubosc = 1;
+      break;
+    }
+    case TRodzajGlowicy::K5c:
+      RysujKlin(k, {r - 2.5f * t + 4.5f * nn, r - 2.5f * t - 4.5f * nn, r + 1.5f * t - 0.5f * nn,
+                    r + 1.5f * t + 0.5f * nn},
+                0, kat, BazaKlinK5c);
+      break;
+    case TRodzajGlowicy::K6: {
+      const TRozciagniecie st = Wybierz(n, DlugaStrzalka, kat);
+      const TWektor r1 = przesun(st);
+      c.Pioro.Grubosc = 2;
+      RysujZnacznik(k, st.Tryb, false, BazaStrzalka, 3.0f, kat, r1.X, r1.Y);
+      c.Pioro.Grubosc = 1;
+      const TPunktCalk d = Calkowity({r.X - st.Przesuniecie + 0.5f - 3.0f * std::cos(kat),
+                                      r.Y + 0.5f - 3.0f * std::sin(kat)});
+      k.RysujProstokat(0, static_cast<float>(d.X - 1), static_cast<float>(d.Y - 1), static_cast<float>(d.X + 1),
+                       static_cast<float>(d.Y + 1));
+      break;
+    }
+  }
+}
+
+// ---- Plate, frames and names ---------------------------------------------------------------------
+
+int32_t TrybKwadratu(const Nastawnia& n, const TSygn& s, float kat) {
+  return n.SymbSygnX2 && RodzajGlowicy(n, s) == TRodzajGlowicy::K1 && Poziomy(kat) ? 2 : 0;
+}
+
+namespace {
+
+void RysujKwadrat(KontekstRysowania& k, int32_t x, int32_t y, int32_t tryb) {
+  k.RysujProstokat(tryb, 16.0f * x + 1, 16.0f * y + 1, 16.0f * x + 16, 16.0f * y + 16);
+}
+
+}  // namespace
+
+void RysujTabliczke(KontekstRysowania& k, int32_t x, int32_t y, int32_t tryb, bool wyrozniony, uint32_t tlo) {
+  if (!wyrozniony && tryb != 2) return;
+  IPlotno& c = k.Plotno;
+  c.Pioro = {wyrozniony ? KolorPomaranczowy : tlo, 1};
+  c.Pedzel = {c.Pioro.Kolor, false};
+  RysujKwadrat(k, x, y, tryb);
+}
+
+void RysujRamke(KontekstRysowania& k, int32_t x, int32_t y, int32_t tryb, uint32_t kolor) {
+  IPlotno& c = k.Plotno;
+  c.Pioro = {kolor, 2};
+  c.Pedzel.Przezroczysty = true;
+  RysujKwadrat(k, x, y, tryb);
+  c.Pedzel.Przezroczysty = false;
+  c.Pioro.Grubosc = 1;
+}
+
+uint32_t KolorRamkiNastawiania(const TSygn& s, bool faza, uint32_t tlo) {
+  const bool nastawianie = s.NastawianiePoc || s.NastawianieMan || s.NastawianieKoniec;
+  // The route-setting alarm holds the countdown at its limit: the frame then blinks cyan and red.
+  constexpr int32_t KoniecCzasuNastawiania = 120000;
+  if (nastawianie && s.CzasNastawiania == KoniecCzasuNastawiania && !faza) return KolorCzerwony;
+  if ((nastawianie || s.WybranyStartPoc || s.WybranyStartMan || s.WybranyKoniec) && faza) return KolorBlekitny;
+  return tlo;
+}
+
+bool SygnalPociagowy(const TSygn& s) { return s.StartPoc || s.KoniecPoc || s.Zastepczy || s.ToSp; }
+
+bool PokazNazweSygnalu(const Nastawnia& n, const TSygn& s) { return SygnalPociagowy(s) || n.PokazNumeryTm; }
+
+std::string NazwaSygnaluNaPulpicie(const std::string& nazwa) {
+  std::string t = NazwaBezPrefiksu(nazwa);
+  if (t.starts_with("Tm")) t.erase(0, 2);
+  return t;
+}
+
+bool SygnalWybrany(const Nastawnia& n, const std::string& nazwa) {
+  if (!n.WybranySygnal.empty() && nazwa == n.WybranySygnal) return true;
+  return std::find(n.WybraneSygnaly.begin(), n.WybraneSygnaly.end(), nazwa) != n.WybraneSygnaly.end();
+}
+
+namespace {
+
+// The arrow of a signal that can run in the automatic "Sm" mode, green while it does.
+void RysujStrzalkeSamoczynna(KontekstRysowania& k, const TSygn& s, TWektor p, float kat) {
+  const TWektor t = Jednostkowy(kat), nn = Jednostkowy(kat - PiF / 2);
+  const TWektor e = p + 16.0f * t - 16.0f * nn;
+  const uint32_t kolor = s.SamoczynnySBL ? KolorZielony : KolorSzary;
+  k.Plotno.Pioro = {kolor, 1};
+  k.Plotno.Pedzel = {kolor, false};
+  const TWektor punkty[] = {e + 4.5f * nn + 0.5f * t, e + 1.5f * nn + 0.5f * t, e + 1.5f * nn - 6.5f * t,
+                            e - 1.5f * nn - 6.5f * t, e - 1.5f * nn + 0.5f * t, e - 4.5f * nn + 0.5f * t,
+                            e - 0.5f * nn + 4.5f * t, e + 0.5f * nn + 4.5f * t};
+  std::vector<TPunktCalk> px;
+  for (TWektor w : punkty) px.push_back(Calkowity(w));
+  k.RysujWielokat(px, 0, false, kat, 0);
+}
+
+void RysujNazweSygnalu(const Nastawnia& n, KontekstRysowania& k, const TSygn& s, TWektor p, float kat) {
+  if (!PokazNazweSygnalu(n, s)) return;
+  const bool duza = s.StartPoc || s.Zastepczy || (s.StartMan && s.KoniecPoc) ||
+                    NazwaBezPrefiksu(s.Nazwa).starts_with("Tm");
+  IPlotno& c = k.Plotno;
+  c.Czcionka.Nazwa = duza ? "Verdana" : "Small fonts";
+  c.Czcionka.Rozmiar = duza ? 7 : 6;
+  c.Czcionka.Pogrubiona = false;
+  c.Czcionka.Kolor = SygnalPociagowy(s) ? KolorZolty : KolorBlekitny;
+  c.Pedzel.Przezroczysty = true;
+  const TPunktCalk q = Calkowity(p - 13.0f * Jednostkowy(kat - PiF / 2));
+  k.RysujTekst(NazwaSygnaluNaPulpicie(s.Nazwa), false, static_cast<float>(q.X), static_cast<float>(q.Y), 0);
+  c.Pedzel.Przezroczysty = false;
+}
+
+void RysujSygnal(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32_t i) {
+  const TSygn& s = n.Sygnaly[i];
+  const bool faza = n.FazaMigania != 0;
+  const float kat = KierunekElementu(s.PrzedX, s.PrzedY, s.ZaX, s.ZaY);
+  const TWektor p = PunktOdniesienia(s.PozycjaX, s.PozycjaY);
+  const int32_t tryb = TrybKwadratu(n, s, kat);
+
+  RysujTabliczke(k, s.PozycjaX, s.PozycjaY, tryb, s.Wyrozniony, tlo);
+  RysujGlowiceSygnalu(n, k, tlo, i, p.X, p.Y, kat);
+  if (s.Typ == 1) RysujStrzalkeSamoczynna(k, s, p, kat);
+  RysujNazweSygnalu(n, k, s, p, kat);
+
+  uint32_t ramka = KolorRamkiNastawiania(s, faza, tlo);
+  if (s.CzasKontroli == 1 && faza) ramka = s.ZastepczyWlaczony ? KolorBialy : KolorCzerwony;  // no feedback
+  if (ramka != tlo) RysujRamke(k, s.PozycjaX, s.PozycjaY, tryb, ramka);
+  if (SygnalWybrany(n, s.Nazwa)) RysujRamke(k, s.PozycjaX, s.PozycjaY, tryb, KolorBlekitny);
+}
+
+}  // namespace
+
+void RysujSygnaly(Nastawnia& n, KontekstRysowania& k, uint32_t tlo) {
+  ZapewnijDaneRysowaniaSygnalow(n);
+  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
+    const TSygn& s = n.Sygnaly[i];
+    // A line-block signal shows on the panel only as the first or last of an APO line.
+    if (s.Typ >= 2 && !s.SygnalAPO) continue;
+    if (!k.WidocznyPunkt(s.PozycjaX, s.PozycjaY)) continue;
+    RysujSygnal(n, k, tlo, static_cast<int32_t>(i));
+  }
+}

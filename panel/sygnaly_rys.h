@@ -1,0 +1,82 @@
+// Signals and repeaters on the panel: the head of every signal kind in the colour of the signal's
+// state, long symbols, the automatic-mode arrow, names, the blinking state frame and the selection
+// frame; repeaters showing the state of the signal of the same name. Also the arrow head that the
+// level crossings use for their road ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "panel/sygnaly_dane.h"
+
+struct Nastawnia;
+struct TSygn;
+class KontekstRysowania;
+
+// The shape a signal's head takes, by the abilities of the signal (first that matches).
+enum class TRodzajGlowicy : uint8_t {
+  K1,   // train (or substitution) and shunting start: arrow head and wedge
+  K2,   // train or substitution start: wedge
+  K3,   // shunting start that ends train routes: bar and arrow head
+  K4,   // shunting start: arrow head
+  K5a,  // train route end drawn as the dotted Ie-104 end frame
+  K5b,  // shunting route end drawn as the dotted Ie-104 shunting end mark
+  K5c,  // any other route end: small wedge
+  K6,   // none of the abilities: arrow head and a square dot
+};
+
+TRodzajGlowicy RodzajGlowicy(const Nastawnia& n, const TSygn& s);
+
+// The head colour of a signal for the current blink phase and background.
+uint32_t KolorGlowicy(const TSygn& s, bool fazaMigania, uint32_t tlo);
+
+// A long-symbol choice: the stretch mode of the shape's x coordinates and the shift of its reference x.
+struct TRozciagniecie {
+  int32_t Tryb = 0;
+  float Przesuniecie = 0.0f;
+  bool operator==(const TRozciagniecie&) const = default;
+};
+
+// With long symbols on, przy0 for a direction within 0.1 rad of 0, przyPi within 0.1 of +-pi;
+// nothing otherwise.
+TRozciagniecie WybierzRozciagniecie(bool symbSygnX2, float kat, TRozciagniecie przy0, TRozciagniecie przyPi);
+
+// The arrow head: its tip lies d units from Q along the direction (d + 0.5 at 16 px per cell).
+// Correction indexes sign(b) x (b .. b+7); those that come out below 1 mean no correction. With
+// zamknij a line in the strokes' width joins the two stroke ends.
+void RysujZnacznik(KontekstRysowania& k, int32_t tryb, bool zamknij, int32_t b, float d, float kat, float qx,
+                   float qy);
+
+// The head of Sygnaly[indeks] with its reference point P (base units) and direction a, the signal's own
+// or a repeater's.
+void RysujGlowiceSygnalu(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32_t indeks, float px,
+                         float py, float kat);
+
+// Pen for the track under a K5b mark: 2 px in the colour of the element that ends at the signal's
+// point before (found once after loading, see PrzygotujRysowanieSygnalow); false when there is none.
+bool KolorElementuWPunkcie(Nastawnia& n, KontekstRysowania& k, int32_t indeks);
+
+// The signal pass and the repeater pass of a paint; tlo is the panel background of this paint.
+void RysujSygnaly(Nastawnia& n, KontekstRysowania& k, uint32_t tlo);
+void RysujPowtarzacze(Nastawnia& n, KontekstRysowania& k, uint32_t tlo);
+
+// Shared by the signal and the repeater pass.
+
+// The long-symbol mode of a cell's square (plate and frames): doubled about the centre for a
+// horizontal K1 head with long symbols on.
+int32_t TrybKwadratu(const Nastawnia& n, const TSygn& s, float kat);
+// The orange plate of a signal waiting for a special command's confirmation, or the background
+// under a long K1 head.
+void RysujTabliczke(KontekstRysowania& k, int32_t x, int32_t y, int32_t tryb, bool wyrozniony, uint32_t tlo);
+// A 2 px frame on the cell's square, no fill.
+void RysujRamke(KontekstRysowania& k, int32_t x, int32_t y, int32_t tryb, uint32_t kolor);
+// The colour of the frame of a route being set (blinking cyan, cyan and red after the setting
+// alarm); tlo when there is none.
+uint32_t KolorRamkiNastawiania(const TSygn& s, bool faza, uint32_t tlo);
+// Train signals (yellow names, always shown) against shunting signals (cyan, shown on request).
+bool SygnalPociagowy(const TSygn& s);
+bool PokazNazweSygnalu(const Nastawnia& n, const TSygn& s);
+// The name is selected by the popup or by a route selection by clicks (exact comparison).
+bool SygnalWybrany(const Nastawnia& n, const std::string& nazwa);
+// The name as shown: after its last "_", without a leading "Tm".
+std::string NazwaSygnaluNaPulpicie(const std::string& nazwa);
