@@ -77,18 +77,6 @@ void RysujKlin(KontekstRysowania& k, const std::vector<TWektor>& punkty, int32_t
   k.RysujWielokat(p, tryb, bezWyrownania, kat, baza);
 }
 
-// The dotted Ie-104 outlines: 2 px, no fill.
-void UstawKropkowane(KontekstRysowania& k) {
-  k.Plotno.Pioro.Grubosc = 2;
-  k.Plotno.Pioro.Styl = TStylPiora::Kropki;
-  k.Plotno.Pedzel.Przezroczysty = true;
-}
-
-void PrzywrocCiagle(KontekstRysowania& k) {
-  k.Plotno.Pioro.Styl = TStylPiora::Ciagly;
-  k.Plotno.Pedzel.Przezroczysty = false;
-}
-
 // The track through a K5b signal's cell, redrawn over the dotted mark in the colour of the element
 // that ends at the point before.
 void RysujTorPodZnakiem(Nastawnia& n, KontekstRysowania& k, const TSygn& s) {
@@ -227,16 +215,32 @@ void RysujGlowiceSygnalu(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32
   const TWektor r{px + 0.01f, py + 0.01f};
   auto przesun = [&](TRozciagniecie w) { return TWektor{r.X + w.Przesuniecie, r.Y}; };
 
+  // An open arrow head, 2 px, at R shifted by its long pair; gives the pair back.
+  auto strzalka = [&](const TParaDluga& para, int32_t baza, float d) {
+    const TRozciagniecie w = Wybierz(n, para, kat);
+    const TWektor r1 = przesun(w);
+    c.Pioro.Grubosc = 2;
+    RysujZnacznik(k, w.Tryb, false, baza, d, kat, r1.X, r1.Y);
+    c.Pioro.Grubosc = 1;
+    return w;
+  };
+  // The Ie-104 marks: dotted 2 px outlines, no fill.
+  auto kropkowany = [&](const std::vector<TWektor>& punkty, float katZnaku, int32_t baza, bool bezWyrownania) {
+    c.Pioro.Grubosc = 2;
+    c.Pioro.Styl = TStylPiora::Kropki;
+    c.Pedzel.Przezroczysty = true;
+    RysujKlin(k, punkty, 0, katZnaku, baza, bezWyrownania);
+    c.Pioro.Styl = TStylPiora::Ciagly;
+    c.Pedzel.Przezroczysty = false;
+    c.Pioro.Grubosc = 1;
+  };
+
   switch (RodzajGlowicy(n, s)) {
     case TRodzajGlowicy::K1: {
-      const TRozciagniecie st = Wybierz(n, DlugaStrzalkaK1, kat), kl = Wybierz(n, DlugiKlinK1, kat);
-      const TWektor r1 = przesun(st);
-      c.Pioro.Grubosc = 2;
-      RysujZnacznik(k, st.Tryb, false, BazaStrzalkaK1, -1.0f, kat, r1.X, r1.Y);
-      c.Pioro.Grubosc = 1;
+      strzalka(DlugaStrzalkaK1, BazaStrzalkaK1, -1.0f);
       RysujKlin(k, {r + 5.5f * nn + 0.5f * t, r - 5.5f * nn + 0.5f * t, r + 5.5f * t - 0.5f * nn,
                     r + 5.5f * t + 0.5f * nn},
-                kl.Tryb, kat, BazaKlinK1);
+                Wybierz(n, DlugiKlinK1, kat).Tryb, kat, BazaKlinK1);
       break;
     }
     case TRodzajGlowicy::K2: {
@@ -248,43 +252,30 @@ void RysujGlowiceSygnalu(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32
       break;
     }
     case TRodzajGlowicy::K3: {
-      const TRozciagniecie st = Wybierz(n, DlugaStrzalkaK3, kat);
-      const TWektor r1 = przesun(st);
-      c.Pioro.Grubosc = 2;
+      // The bar takes the arrow's shift but is not stretched.
+      const TWektor r1 = przesun(Wybierz(n, DlugaStrzalkaK3, kat));
       const TWektor a = r1 + 0.5f * t - 5.5f * nn, b = r1 + 0.5f * t + 5.5f * nn;
-      k.RysujLinie(0, BazaBelkaK3, BazaBelkaK3 + 1, BazaBelkaK3 + 2, BazaBelkaK3 + 3, a.X, a.Y, b.X, b.Y, kat);
-      RysujZnacznik(k, st.Tryb, false, BazaStrzalkaK3, -1.0f, kat, r1.X, r1.Y);
-      c.Pioro.Grubosc = 1;
-      break;
-    }
-    case TRodzajGlowicy::K4: {
-      const TRozciagniecie st = Wybierz(n, DlugaStrzalka, kat);
-      const TWektor r1 = przesun(st);
       c.Pioro.Grubosc = 2;
-      RysujZnacznik(k, st.Tryb, false, BazaStrzalka, 3.0f, kat, r1.X, r1.Y);
-      c.Pioro.Grubosc = 1;
+      k.RysujLinie(0, BazaBelkaK3, BazaBelkaK3 + 1, BazaBelkaK3 + 2, BazaBelkaK3 + 3, a.X, a.Y, b.X, b.Y, kat);
+      strzalka(DlugaStrzalkaK3, BazaStrzalkaK3, -1.0f);
       break;
     }
-    case TRodzajGlowicy::K5a: {
-      UstawKropkowane(k);
-      RysujKlin(k, {r - 3.5f * t + 5.5f * nn, r - 3.5f * t - 5.5f * nn, r + 3.5f * t - 5.5f * nn,
-                    r + 3.5f * t + 5.5f * nn},
-                0, kat, 0);
-      PrzywrocCiagle(k);
-      c.Pioro.Grubosc = 1;
+    case TRodzajGlowicy::K4:
+      strzalka(DlugaStrzalka, BazaStrzalka, 3.0f);
       break;
-    }
+    case TRodzajGlowicy::K5a:
+      kropkowany({r - 3.5f * t + 5.5f * nn, r - 3.5f * t - 5.5f * nn, r + 3.5f * t - 5.5f * nn,
+                  r + 3.5f * t + 5.5f * nn},
+                 kat, 0, false);
+      break;
     case TRodzajGlowicy::K5b: {
       // The mark stands on one side of the track, the same for both directions along x.
       const float kat2 = BliskoPi(kat) ? 0.0f : kat;
       const TWektor t2 = Jednostkowy(kat2), n2 = Jednostkowy(kat2 - PiF / 2);
-      UstawKropkowane(k);
-      RysujKlin(k, {r - 4.0f * t2 + 3.0f * n2, r - 4.0f * t2 + 5.0f * n2, r - 2.0f * t2 + 7.0f * n2,
-                    r + 2.0f * t2 + 7.0f * n2, r + 4.0f * t2 + 5.0f * n2, r + 4.0f * t2 + 3.0f * n2},
-                0, kat2, BazaZnakK5b, true);
-      PrzywrocCiagle(k);
+      kropkowany({r - 4.0f * t2 + 3.0f * n2, r - 4.0f * t2 + 5.0f * n2, r - 2.0f * t2 + 7.0f * n2,
+                  r + 2.0f * t2 + 7.0f * n2, r + 4.0f * t2 + 5.0f * n2, r + 4.0f * t2 + 3.0f * n2},
+                 kat2, BazaZnakK5b, true);
       RysujTorPodZnakiem(n, k, s);
-      c.Pioro.Grubosc = 1;
       break;
     }
     case TRodzajGlowicy::K5c:
@@ -293,12 +284,8 @@ void RysujGlowiceSygnalu(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32
                 0, kat, BazaKlinK5c);
       break;
     case TRodzajGlowicy::K6: {
-      const TRozciagniecie st = Wybierz(n, DlugaStrzalka, kat);
-      const TWektor r1 = przesun(st);
-      c.Pioro.Grubosc = 2;
-      RysujZnacznik(k, st.Tryb, false, BazaStrzalka, 3.0f, kat, r1.X, r1.Y);
-      c.Pioro.Grubosc = 1;
-      const TPunktCalk d = Calkowity({r.X - st.Przesuniecie + 0.5f - 3.0f * std::cos(kat),
+      const TRozciagniecie w = strzalka(DlugaStrzalka, BazaStrzalka, 3.0f);
+      const TPunktCalk d = Calkowity({r.X - w.Przesuniecie + 0.5f - 3.0f * std::cos(kat),
                                       r.Y + 0.5f - 3.0f * std::sin(kat)});
       k.RysujProstokat(0, static_cast<float>(d.X - 1), static_cast<float>(d.Y - 1), static_cast<float>(d.X + 1),
                        static_cast<float>(d.Y + 1));

@@ -26,11 +26,15 @@ struct TKreska {
 using K = TRodzajKreski;
 using TKsztalt = std::vector<TKreska>;
 
-constexpr TKreska O(int8_t a, int8_t b, int8_t c, int8_t d) { return {K::Obrys, a, b, c, d}; }
-constexpr TKreska W(int8_t a, int8_t b, int8_t c, int8_t d) { return {K::Wypelnij, a, b, c, d}; }
-constexpr TKreska L(int8_t a, int8_t b, int8_t c, int8_t d) { return {K::Linia, a, b, c, d}; }
-constexpr TKreska T(int8_t a, int8_t b, int8_t c, int8_t d) { return {K::Trzon, a, b, c, d}; }
-constexpr TKreska C(int8_t a, int8_t b, int8_t c, int8_t d) { return {K::Czerwona, a, b, c, d}; }
+template <TRodzajKreski R>
+constexpr TKreska Kreska(int8_t x1, int8_t y1, int8_t x2, int8_t y2) {
+  return {R, x1, y1, x2, y2};
+}
+constexpr auto O = Kreska<K::Obrys>;
+constexpr auto W = Kreska<K::Wypelnij>;
+constexpr auto L = Kreska<K::Linia>;
+constexpr auto T = Kreska<K::Trzon>;
+constexpr auto C = Kreska<K::Czerwona>;
 
 struct TSymbol {
   int32_t Typ;
