@@ -1,0 +1,13 @@
+#include "common/sha256.h"
+
+#include <gtest/gtest.h>
+
+TEST(LiczSHA256, ZnaneSkrotyMalymiCyframiSzesnastkowymi) {
+  EXPECT_EQ(LiczSHA256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(LiczSHA256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  // Bytes that are not ASCII are hashed as they are.
+  EXPECT_EQ(LiczSHA256(std::string("\x00\xff", 2)).size(), 64u);
+}
+
+TEST(LiczSHA256, PustyTekstDajePustySkrot) { EXPECT_EQ(LiczSHA256(""), ""); }
