@@ -1,7 +1,8 @@
 #include "common/atrybuty_tekstu.h"
 
+#include "common/vu_liczby.h"
+
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -26,9 +27,7 @@ void ZastosujZnacznik(char litera, std::string_view wartosc, int32_t& kolor, int
       break;
     case 's': {
       int32_t v = 0;
-      const char* koniec = wartosc.data() + wartosc.size();
-      auto [p, ec] = std::from_chars(wartosc.data(), koniec, v);
-      rozmiar = (ec == std::errc() && p == koniec) ? v : -1;
+      rozmiar = VUStrToInt32(wartosc, v) ? v : -1;
       break;
     }
     case 'a':

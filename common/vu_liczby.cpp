@@ -40,7 +40,7 @@ std::string OgolnyZapis(double v, int precyzja) {
 
 }  // namespace
 
-bool VUStrToInt32(const std::string& tekst, int32_t& wynik) {
+bool VUStrToInt32(std::string_view tekst, int32_t& wynik) {
   const char* p = tekst.data();
   const char* koniec = p + tekst.size();
   bool ujemna = false;
@@ -61,7 +61,7 @@ bool VUStrToInt32(const std::string& tekst, int32_t& wynik) {
   return true;
 }
 
-bool VUIsInteger(const std::string& tekst) {
+bool VUIsInteger(std::string_view tekst) {
   int32_t pomijana;
   return VUStrToInt32(tekst, pomijana);
 }

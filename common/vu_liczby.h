@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Strict decimal conversion: an optional sign ("+" or "-") and one or more digits 0-9, nothing else
 // (no spaces, no hexadecimal), within the int32 range. On failure wynik is left unchanged.
-bool VUStrToInt32(const std::string& tekst, int32_t& wynik);
+bool VUStrToInt32(std::string_view tekst, int32_t& wynik);
 // True when the whole text converts by VUStrToInt32.
-bool VUIsInteger(const std::string& tekst);
+bool VUIsInteger(std::string_view tekst);
 
 // The text as a floating-point number, "," and "." both taken as the decimal separator, whatever the
 // process locale; leading and trailing blanks are ignored. A text that does not convert to a finite

@@ -1,8 +1,691 @@
 #include "model/wczytywanie.h"
 
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/atrybuty_tekstu.h"
+#include "common/czas_dnia.h"
+#include "common/sha256.h"
+#include "common/ten_sam_punkt.h"
+#include "common/tokenizer_pulpitu.h"
+#include "common/vu_liczby.h"
+#include "console/rejestrator.h"
+#include "interlocking/obj_przej.h"
+#include "interlocking/obj_sbl.h"
+#include "interlocking/sbl_zdarzenia.h"
+#include "interlocking/zaleznosci_dodatkowe.h"
+#include "model/indeks_nazw.h"
+#include "model/klucz.h"
+#include "model/laczenie.h"
 #include "model/nastawnia.h"
 
-// Until the reader is in place a layout loads as an empty station.
-void WczytajPulpit(Nastawnia& n, const std::string& /*sciezka*/) {
+namespace {
+
+constexpr std::string_view kBOM = "\xEF\xBB\xBF";
+
+bool NoneDowolnie(std::string_view s) {
+  if (s.size() != 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != "none"[i]) return false;
+  }
+  return true;
+}
+
+// The non-empty items of a comma list.
+std::vector<std::string> Lista(std::string_view s) {
+  std::vector<std::string> wynik;
+  size_t poczatek = 0;
+  while (poczatek <= s.size()) {
+    size_t koniec = s.find(',', poczatek);
+    if (koniec == std::string_view::npos) koniec = s.size();
+    if (koniec > poczatek) wynik.emplace_back(s.substr(poczatek, koniec - poczatek));
+    poczatek = koniec + 1;
+  }
+  return wynik;
+}
+
+// Removes a trailing end marker "/1" or "/2" of a line-block end's name; returns the marker's digit
+// (1 or 2), or 0 when there is none.
+int32_t ZdejmijZnacznikKonca(std::string& nazwa) {
+  if (nazwa.size() < 2 || nazwa[nazwa.size() - 2] != '/') return 0;
+  const char c = nazwa.back();
+  if (c != '1' && c != '2') return 0;
+  nazwa.resize(nazwa.size() - 2);
+  return c - '0';
+}
+
+// |v| without the overflow of the most negative value.
+int32_t Modul(int32_t v) {
+  if (v == std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::max();
+  return v < 0 ? -v : v;
+}
+
+int32_t NasyconyIloczyn(int32_t a, int32_t b) {
+  const int64_t w = int64_t{a} * int64_t{b};
+  return static_cast<int32_t>(std::clamp<int64_t>(w, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// The tokens of one line with the reading rules of the layout file.
+class TTokeny {
+ public:
+  explicit TTokeny(const std::vector<std::string_view>& t) : t_(t) {}
+
+  size_t Liczba() const { return t_.size(); }
+  std::string_view operator[](size_t i) const { return t_[i]; }
+
+  // A line that lacks a mandatory token aborts the loading.
+  void Wymagaj(size_t liczba) const {
+    if (t_.size() < liczba) {
+      throw EBladWczytywania("Za mało elementów linii: " + std::to_string(t_.size()) + " zamiast co najmniej " +
+                             std::to_string(liczba));
+    }
+  }
+  // A strict integer: any other token aborts the loading.
+  int32_t Calk(size_t i) const {
+    int32_t v = 0;
+    if (!VUStrToInt32(t_[i], v)) {
+      throw EBladWczytywania("'" + std::string(t_[i]) + "' nie jest prawidłową liczbą całkowitą");
+    }
+    return v;
+  }
+  int32_t CalkDomyslna(size_t i, int32_t domyslna) const {
+    int32_t v = domyslna;
+    return VUStrToInt32(t_[i], v) ? v : domyslna;
+  }
+  uint8_t Flaga(size_t i) const { return t_[i] == "1"; }
+  std::string Tekst(size_t i) const { return std::string(t_[i]); }
+  // "none" in any mix of letter case means an empty text.
+  std::string TekstBezNone(size_t i) const { return NoneDowolnie(t_[i]) ? std::string() : Tekst(i); }
+  // Only "none" exactly means an empty text.
+  std::string TekstBezNoneDokladnie(size_t i) const { return t_[i] == "none" ? std::string() : Tekst(i); }
+
+ private:
+  const std::vector<std::string_view>& t_;
+};
+
+class TWczytywanie {
+ public:
+  explicit TWczytywanie(Nastawnia& n) : n_(n) {}
+
+  void Linia(std::string_view linia);
+
+ private:
+  void Odc(const TTokeny& t);
+  void Zw(const TTokeny& t);
+  void Sygn(const TTokeny& t);
+  void Prz(const TTokeny& t);
+  void Przsz(const TTokeny& t);
+  void Blin(const TTokeny& t);
+  void Pbl(const TTokeny& t);
+  void Obj(const TTokeny& t);
+  void Czas(const TTokeny& t);
+  void Ekrany(const TTokeny& t);
+  void Obraz(const TTokeny& t);
+  void Przebieg(const TTokeny& t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone);
+  void PrzebiegBZ(const TTokeny& t, uint8_t rodzaj);
+  void Zamien(const TTokeny& t);
+  void DefOB(const TTokeny& t);
+  void DefDo(const TTokeny& t);
+  void DefZwTO(const TTokeny& t, std::string_view rodzaj);
+  void DefSDH(const TTokeny& t);
+
+  void Alarm(const std::string& tekst) { Loguj(n_, 'A', tekst); }
+  // One alarm per earlier element of the same name (or label).
+  void Powtorzenia(size_t ile, const std::string& poczatek, const std::string& nazwa) {
+    for (size_t i = 0; i < ile; ++i) Alarm(poczatek + nazwa);
+  }
+  void PrzebudujKluczeSygnalow();
+
+  Nastawnia& n_;
+  TIndeksNazw nazwy_;
+  std::vector<std::string_view> tokeny_;
+};
+
+void TWczytywanie::Linia(std::string_view linia) {
+  n_.EtapWczytywania.assign("wczytywanie \"");
+  n_.EtapWczytywania.append(linia);
+  n_.EtapWczytywania.push_back('"');
+  PodzielLiniePulpitu(linia, tokeny_);
+  if (tokeny_.size() < 2) return;
+  const TTokeny t(tokeny_);
+  using R = TRodzajLiniiPulpitu;
+  switch (RozpoznajSlowoKluczowe(t[0])) {
+    case R::Odc: Odc(t); break;
+    case R::Zw: Zw(t); break;
+    case R::Sygn: Sygn(t); break;
+    case R::Prz: Prz(t); break;
+    case R::Przsz: Przsz(t); break;
+    case R::Blin: Blin(t); break;
+    case R::Pbl: Pbl(t); break;
+    case R::Obj: Obj(t); break;
+    case R::Wariant: Przebieg(t, n_.WariantyPrzebiegow, false); break;
+    case R::PrzebBZ: PrzebiegBZ(t, 0); break;
+    case R::PrzebBZm: PrzebiegBZ(t, 1); break;
+    case R::Zakaz: Przebieg(t, n_.ZakazyPrzebiegow, true); break;
+    case R::Zamien: Zamien(t); break;
+    case R::Obraz: Obraz(t); break;
+    case R::Czas: Czas(t); break;
+    case R::Ekrany: Ekrany(t); break;
+    case R::DefOB: DefOB(t); break;
+    case R::DefDo: DefDo(t); break;
+    case R::DefZwTO: DefZwTO(t, "ZWTO"); break;
+    case R::DefZwTOm: DefZwTO(t, "ZWTOm"); break;
+    case R::DefSDH: DefSDH(t); break;
+    case R::Ct:  // sensors are the editor's own
+    case R::Nieznana: break;
+  }
+}
+
+void TWczytywanie::Odc(const TTokeny& t) {
+  t.Wymagaj(16);
+  TOdcinek o;
+  if (t[1].find(',') != std::string_view::npos) {
+    std::vector<std::string> nazwy = Lista(t[1]);
+    if (!nazwy.empty()) {
+      o.NazwaIT = NoneDowolnie(nazwy.front()) ? std::string() : nazwy.front();
+      o.InneNazwyIT.assign(std::make_move_iterator(nazwy.begin() + 1), std::make_move_iterator(nazwy.end()));
+    }
+  } else {
+    o.NazwaIT = t.TekstBezNone(1);
+  }
+  o.StanyInnychNazw.assign(o.InneNazwyIT.size(), 1);
+  o.NazwaToru = t.TekstBezNone(2);
+  o.S1X = t.Calk(3);
+  o.S1Y = t.Calk(4);
+  o.P1X = t.Calk(5);
+  o.P1Y = t.Calk(6);
+  o.P2X = t.Calk(7);
+  o.P2Y = t.Calk(8);
+  o.S2X = t.Calk(9);
+  o.S2Y = t.Calk(10);
+  o.PokazNumerPociagu = t.Flaga(11);
+  o.NumerDoWpisania = o.PokazNumerPociagu;
+  o.SkrzyzowanieDwupoziomowe = t.Flaga(12);
+  t.Calk(13);  // a time in minutes the interlocking does not use; still a strict integer
+  o.Vmax12 = t.CalkDomyslna(14, 160);
+  o.Vmax21 = t.CalkDomyslna(15, 160);
+  if (t.Liczba() >= 18) {
+    o.Pogladowy = t.Flaga(16);
+    o.IdPogladu = t.Calk(17);
+  }
+  if (t.Liczba() >= 19) {
+    o.Skos12 = t[18] == "2";
+    o.Skos13 = t[18] == "3";
+  }
+  o.NumerNaOsi = t.Liczba() >= 20 ? t.Flaga(19) : o.Pogladowy;
+
+  const int32_t indeks = static_cast<int32_t>(n_.Odcinki.size());
+  if (!o.NazwaIT.empty() &&
+      (TenSamPunkt(o.P1X, o.P1Y, o.S1X, o.S1Y) || TenSamPunkt(o.P2X, o.P2Y, o.S2X, o.S2Y) ||
+       TenSamPunkt(o.P1X, o.P1Y, o.S2X, o.S2Y) || TenSamPunkt(o.P2X, o.P2Y, o.S1X, o.S1Y))) {
+    Alarm("Nieprawidłowe współrzędne odc.: " + o.NazwaIT + " (" + std::to_string(o.P1X) + "," +
+          std::to_string(o.P1Y) + ")");
+  }
+  TIndeksNazw::Dodaj(nazwy_.OdcinkiWgNazwyIT, o.NazwaIT, indeks);
+  n_.Odcinki.push_back(std::move(o));
+}
+
+void TWczytywanie::Zw(const TTokeny& t) {
+  t.Wymagaj(15);
+  TZwWk z;
+  z.NazwaIT = t.TekstBezNone(1);
+  z.Nazwa = t.Tekst(2);
+  z.Sprzezona = t.TekstBezNone(3);
+  z.WspolnyX = t.Calk(5);
+  z.WspolnyY = t.Calk(6);
+  z.PozycjaX = t.Calk(7);
+  z.PozycjaY = t.Calk(8);
+  z.PlusX = t.Calk(9);
+  z.PlusY = t.Calk(10);
+  z.MinusX = t.Calk(11);
+  z.MinusY = t.Calk(12);
+  const int32_t plus = t.Calk(13), minus = t.Calk(14);
+  z.Vplus = Modul(plus);
+  z.Vminus = Modul(minus);
+  z.PlusTylkoPoc = plus < 0;
+  z.MinusTylkoPoc = minus < 0;
+  z.Wykolejnica = z.Vminus == 0;
+  if (t.Liczba() >= 16) z.OpisPoDrugiejStronie = t.Flaga(15);
+  if (t.Liczba() >= 19) {
+    z.Skos12 = t[16] == "2";
+    z.Skos13 = t[16] == "3";
+    const TPunkt przesuniecie{t.Calk(17), t.Calk(18)};
+    z.PrzesunieciePozycji = z.PrzesuniecieWspolnego = z.PrzesunieciePlus = z.PrzesuniecieMinus = przesuniecie;
+  }
+
+  const int32_t indeks = static_cast<int32_t>(n_.ZwrotniceWk.size());
+  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.ZwrotniceWgNazwy, z.Nazwa, indeks), "Powtórzona nazwa zw./wk.: ",
+              z.Nazwa);
+  if (TenSamPunkt(z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY) ||
+      TenSamPunkt(z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY) ||
+      TenSamPunkt(z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY)) {
+    Alarm("Nieprawidłowe współrzędne zw./wk.: " + z.Nazwa);
+  }
+  n_.ZwrotniceWk.push_back(std::move(z));
+}
+
+void TWczytywanie::Sygn(const TTokeny& t) {
+  t.Wymagaj(24);
+  if (t[23] == "1") {
+    TPowt p;
+    p.Nazwa = t.Tekst(1);
+    p.PrzedX = t.Calk(2);
+    p.PrzedY = t.Calk(3);
+    p.PozycjaX = t.Calk(4);
+    p.PozycjaY = t.Calk(5);
+    p.ZaX = t.Calk(6);
+    p.ZaY = t.Calk(7);
+    if (t.Liczba() >= 27) p.Pogladowy = t.Flaga(26);
+    if (TenSamPunkt(p.PrzedX, p.PrzedY, p.PozycjaX, p.PozycjaY) ||
+        TenSamPunkt(p.ZaX, p.ZaY, p.PozycjaX, p.PozycjaY)) {
+      Alarm("Nieprawidłowe współrzędne powt.: " + p.Nazwa);
+    }
+    n_.Powtarzacze.push_back(std::move(p));
+    return;
+  }
+  TSygn s;
+  s.Nazwa = t.Tekst(1);
+  s.PrzedX = t.Calk(2);
+  s.PrzedY = t.Calk(3);
+  s.PozycjaX = t.Calk(4);
+  s.PozycjaY = t.Calk(5);
+  s.ZaX = t.Calk(6);
+  s.ZaY = t.Calk(7);
+  s.StartPoc = t.Flaga(8);
+  s.StartMan = t.Flaga(9);
+  s.Zastepczy = t.Flaga(10);
+  s.KoniecPoc = t.Flaga(11);
+  s.KoniecMan = t.Flaga(12);
+  s.RodzajSygnalizatora = t.Calk(13);
+  s.NazwaTarczy = t.TekstBezNone(14);
+  s.RodzajTarczy = t.Flaga(15);
+  s.Typ = t.Calk(16);
+  s.BezZatrzymania = t.Flaga(17);
+  const int32_t sdh = t.Calk(18);
+  s.KolejnoscNastawiania = sdh == -2;
+  s.PredkoscSDH = sdh == -2 ? 0 : sdh;
+  s.ToSp = t.Flaga(19);
+  s.Czterostawny = t.Flaga(20);
+  s.SzlakTorLewy = t.Flaga(21);
+  s.W24 = t.Flaga(22);
+  if (t.Liczba() >= 25) s.KoniecPocBezPowiazania = t.Flaga(24);
+  // "none" is how the editor writes no further repeaters; it names none.
+  if (t.Liczba() >= 26 && t[25] != "none") s.NazwySp = Lista(t[25]);
+  s.SamoczynnySBL = s.Typ == 2;
+  s.WjazdSBL = s.Typ > 1 && s.StartPoc;
+
+  const int32_t indeks = static_cast<int32_t>(n_.Sygnaly.size());
+  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.SygnalyWgNazwy, s.Nazwa, indeks), "Powtórzona nazwa sygn.: ", s.Nazwa);
+  TIndeksNazw::Dodaj(nazwy_.SygnalyWgKlucza, KluczNazwy(n_, s.Nazwa), indeks);
+  if (TenSamPunkt(s.PrzedX, s.PrzedY, s.PozycjaX, s.PozycjaY) || TenSamPunkt(s.ZaX, s.ZaY, s.PozycjaX, s.PozycjaY)) {
+    Alarm("Nieprawidłowe współrzędne sygn.: " + s.Nazwa);
+  }
+  n_.Sygnaly.push_back(std::move(s));
+}
+
+void TWczytywanie::Prz(const TTokeny& t) {
+  t.Wymagaj(7);
+  TPrzejazd p;
+  p.Nazwa = t.Tekst(1);
+  p.Opis = t.TekstBezNone(2);
+  p.Koniec1X = t.Calk(3);
+  p.Koniec1Y = t.Calk(4);
+  p.Koniec2X = t.Calk(5);
+  p.Koniec2Y = t.Calk(6);
+  const bool flagi = t.Liczba() >= 10;
+  p.Sterowany = flagi ? t.Flaga(7) : 1;
+  p.Uzalezniony = flagi ? t.Flaga(8) : 1;
+  p.ZamykaniePrzebiegowe = flagi ? t.Flaga(9) : 1;
+
+  const int32_t indeks = static_cast<int32_t>(n_.Przejazdy.size());
+  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdyWgNazwy, p.Nazwa, indeks), "Powtórzona nazwa przej.: ", p.Nazwa);
+  // Crossings without a label are not namesakes of one another.
+  if (!p.Opis.empty()) {
+    Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdyWgEtykiety, p.Opis, indeks), "Powtórzona etykieta przej.: ",
+                p.Opis);
+  }
+  n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, -1, indeks, p.Sterowany != 0));
+  n_.Przejazdy.push_back(std::move(p));
+}
+
+void TWczytywanie::Przsz(const TTokeny& t) {
+  t.Wymagaj(8);
+  TPrzejazdSz p;
+  p.Nazwa = t.Tekst(1);
+  p.Opis = t.TekstBezNone(2);
+  p.Koniec1X = t.Calk(3);
+  p.Koniec1Y = t.Calk(4);
+  p.Koniec2X = t.Calk(5);
+  p.Koniec2Y = t.Calk(6);
+  p.LiczbaTorow = std::clamp(t.Calk(7), 1, 4);
+  for (size_t i = 0; i < 8 && 8 + i < t.Liczba(); ++i) p.TOP[i] = t.TekstBezNoneDokladnie(8 + i);
+  if (t.Liczba() >= 17) p.WszystkieTOP = t.Flaga(16);
+  for (size_t i = 0; i < 8 && 17 + i < t.Liczba(); ++i) {
+    const std::string_view slot = t[17 + i];
+    std::string_view sygnaly = slot;
+    if (const size_t srednik = slot.find(';'); srednik != std::string_view::npos) {
+      sygnaly = slot.substr(0, srednik);
+      const std::string_view opoznienie = slot.substr(srednik + 1);
+      if (!opoznienie.empty()) {
+        int32_t v = 0;
+        p.WSSP[i].Opoznienie = VUStrToInt32(opoznienie, v) ? v : 0;
+      }
+    }
+    std::string_view od = sygnaly, do_;
+    if (const size_t kreska = sygnaly.find('-'); kreska != std::string_view::npos) {
+      od = sygnaly.substr(0, kreska);
+      do_ = sygnaly.substr(kreska + 1);
+    }
+    auto rozwiaz = [&](std::string_view lista, std::vector<int32_t>& cel) {
+      for (const std::string& nazwa : Lista(lista)) {
+        const auto& l = TIndeksNazw::Znajdz(nazwy_.SygnalyWgKlucza, KluczNazwy(n_, nazwa));
+        cel.insert(cel.end(), l.begin(), l.end());
+      }
+      std::sort(cel.begin(), cel.end());
+      cel.erase(std::unique(cel.begin(), cel.end()), cel.end());
+    };
+    rozwiaz(od, p.WSSP[i].Od);
+    rozwiaz(do_, p.WSSP[i].Do);
+  }
+  if (t.Liczba() >= 26) p.NumeryTorow = Lista(t[25]);
+
+  const int32_t indeks = static_cast<int32_t>(n_.PrzejazdySz.size());
+  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdySzWgNazwy, p.Nazwa, indeks), "Powtórzona nazwa przej. sz.: ",
+              p.Nazwa);
+  if (!p.Opis.empty()) {
+    Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdySzWgEtykiety, p.Opis, indeks),
+                "Powtórzona etykieta przej. sz.: ", p.Opis);
+  }
+  n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, indeks, -1, true));
+  n_.PrzejazdySz.push_back(std::move(p));
+}
+
+void TWczytywanie::Blin(const TTokeny& t) {
+  t.Wymagaj(9);
+  TBLin b;
+  b.Nazwa = t.Tekst(1);
+  const int32_t znacznik = ZdejmijZnacznikKonca(b.Nazwa);
+  b.NumerKonca = znacznik == 2 ? 2 : 1;
+  b.LiniaTD2 = znacznik != 0;
+  b.NazwaDrugiego = t.Tekst(2);
+  ZdejmijZnacznikKonca(b.NazwaDrugiego);
+  b.SygnalPierwszy = t.Tekst(3);
+  b.SygnalOstatni = t.Tekst(4);
+  b.PozycjaX = t.Calk(5);
+  b.PozycjaY = t.Calk(6);
+  b.Orientacja = t.Calk(7);
+  b.StanPoczatkowy = t.Calk(8);
+  if (t.Liczba() >= 10) b.OpisPoDrugiejStronie = t.Flaga(9);
+  b.KierunekSBL = b.StanPoczatkowy;
+  b.Niepolaczony = b.LiniaTD2;
+
+  auto obiekt = std::make_unique<TObjSBL>();
+  obiekt->IndeksBLin = static_cast<int32_t>(n_.BLinie.size());
+  if (t.Liczba() >= 11) {
+    const std::string_view rodzaj = t[10];
+    if (rodzaj == "0") obiekt->Rodzaj = 0;
+    if (rodzaj == "1") obiekt->Rodzaj = 1;
+    if (rodzaj == "2" || rodzaj == "3") obiekt->Rodzaj = 2;
+    if (rodzaj == "3") obiekt->WariantAPO = true;
+  }
+  obiekt->Wyjazd = b.KierunekSBL == 1;
+  obiekt->Przyjazd = b.KierunekSBL == 2;
+  Nastawnia& n = n_;
+  obiekt->OnKomunikat = [&n](TObjSBL& s, const std::string& tekst) { SBLOnKomunikat(n, s, tekst); };
+  obiekt->OnPozwolenie = [&n](TObjSBL& s, const std::string& tekst) { return SBLOnPozwolenie(n, s, tekst); };
+  obiekt->OnPrzycisk = [&n](TObjSBL& s, const std::string& kod) { SBLOnPrzycisk(n, s, kod); };
+  b.ObiektSBL = obiekt.get();
+  n_.ObiektySBL.push_back(std::move(obiekt));
+  n_.BLinie.push_back(std::move(b));
+}
+
+void TWczytywanie::Pbl(const TTokeny& t) {
+  t.Wymagaj(12);
+  TPBL p;
+  p.Nazwa = t.Tekst(1);
+  const int32_t znacznik = ZdejmijZnacznikKonca(p.Nazwa);
+  p.NumerKonca = znacznik == 2 ? 2 : 1;
+  p.NazwaDrugiego = t.TekstBezNoneDokladnie(2);
+  p.PozycjaX = t.Calk(3);
+  p.PozycjaY = t.Calk(4);
+  p.Orientacja = t.Calk(5);
+  p.OpisPoDrugiejStronie = t.Flaga(6);
+  p.SygnalKonca = t.Tekst(7);
+  p.SygnalWjazdowy = t.Tekst(8);
+  p.NazwaIT1 = t.Tekst(9);
+  p.NazwaIT2 = t.Tekst(10);
+  p.OdcinkiSzlaku = Lista(t[11]);
+  if (znacznik != 0) {
+    p.Zewnetrzna = 1;
+    if (!p.NazwaDrugiego.empty()) {
+      Alarm("Blokada Eap zewnętrzna " + p.Nazwa + " nie może mieć drugiego obiektu strzałki");
+    }
+  } else {
+    p.Zewnetrzna = p.NazwaDrugiego.empty();
+  }
+  p.Niepolaczony = p.Zewnetrzna;
+  n_.PBLe.push_back(std::move(p));
+}
+
+void TWczytywanie::Obj(const TTokeny& t) {
+  t.Wymagaj(4);
+  TObiekt o;
+  o.Typ = static_cast<uint8_t>(t.Calk(1));
+  o.PozycjaX = t.Calk(2);
+  o.PozycjaY = t.Calk(3);
+  if (t.Liczba() >= 5) {
+    if (t[4].starts_with("statusszl_")) {
+      o.KluczStatusu = t.Tekst(4);
+    } else {
+      o.Tekst = t.Tekst(4);
+    }
+  }
+  std::replace(o.Tekst.begin(), o.Tekst.end(), '_', ' ');
+  o.LaczeObrazu = o.Tekst.starts_with("obraz:") || o.Tekst.starts_with("obraz>:") || o.Tekst.starts_with("<obraz:");
+  UstawAtrybutyTekstu(o.Tekst, o.Kolor, o.Wyrownanie, o.Rozmiar);
+  n_.Obiekty.push_back(std::move(o));
+}
+
+void TWczytywanie::Czas(const TTokeny& t) {
+  double czas = 0.0;
+  n_.CzasSymulacji = CzytajCzasDnia(t[1], czas) ? czas : 0.0;
+}
+
+void TWczytywanie::Ekrany(const TTokeny& t) {
+  t.Wymagaj(5);
+  // A screen count or size below 1 would leave the panel nothing to show and divide by zero later.
+  n_.LiczbaObrazow = {std::max(t.Calk(1), 1), std::max(t.Calk(2), 1)};
+  n_.BiezacyObraz = {t.Calk(3), t.Calk(4)};
+  if (t.Liczba() >= 7) {
+    n_.RozmiarBazowy = {std::max(t.Calk(5), 1), std::max(t.Calk(6), 1)};
+    n_.RozmiarWidoku = n_.RozmiarBazowy;
+  }
+  if (t.Liczba() >= 11) {
+    n_.RozmiarKratki = std::clamp(t.Calk(7), 10, 32);
+    n_.SymbSygnKPIe104 = t.Flaga(8);
+    n_.SymbSygnKMIe104 = t.Flaga(9);
+    n_.SymbSygnX2 = t.Flaga(10);
+  }
+  const uint8_t rozrWielZn = n_.RozrWielZn;
+  if (t.Liczba() >= 12) n_.RozrWielZn = t.Flaga(11);
+  n_.PoczatekObrazu = {NasyconyIloczyn(n_.BiezacyObraz.X, n_.RozmiarWidoku.X),
+                       NasyconyIloczyn(n_.BiezacyObraz.Y, n_.RozmiarWidoku.Y)};
+  if (n_.RozrWielZn != rozrWielZn) PrzebudujKluczeSygnalow();
+}
+
+void TWczytywanie::PrzebudujKluczeSygnalow() {
+  nazwy_.SygnalyWgKlucza.clear();
+  for (size_t i = 0; i < n_.Sygnaly.size(); ++i) {
+    TIndeksNazw::Dodaj(nazwy_.SygnalyWgKlucza, KluczNazwy(n_, n_.Sygnaly[i].Nazwa), static_cast<int32_t>(i));
+  }
+}
+
+void TWczytywanie::Obraz(const TTokeny& t) {
+  if (t.Liczba() < 4) return;
+  TObraz o;
+  o.X = t.CalkDomyslna(1, 0);
+  o.Y = t.CalkDomyslna(2, 0);
+  size_t nazwaOd = 3;
+  if (t.Liczba() >= 7 && VUIsInteger(t[3]) && VUIsInteger(t[4]) && VUIsInteger(t[5])) {
+    o.Szerokosc = t.Calk(3);
+    o.Wysokosc = t.Calk(4);
+    o.Skala = std::clamp(t.Calk(5), 10, 32);
+    o.Jawny = 1;
+    nazwaOd = 6;
+  } else {
+    o.Szerokosc = n_.RozmiarBazowy.X;
+    o.Wysokosc = n_.RozmiarBazowy.Y;
+    o.Skala = n_.RozmiarKratki;
+  }
+  o.Nazwa = t.Tekst(nazwaOd);
+  std::replace(o.Nazwa.begin(), o.Nazwa.end(), '_', ' ');
+  for (size_t i = nazwaOd + 1; i < t.Liczba(); ++i) {
+    o.Nazwa.push_back(' ');
+    o.Nazwa.append(t[i]);
+  }
+  n_.Obrazy.push_back(std::move(o));
+}
+
+void TWczytywanie::Przebieg(const TTokeny& t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone) {
+  if (t.Liczba() < 4) return;
+  tabela.push_back({t.Tekst(1), t.Tekst(2), zwrotnicaBezNone ? t.TekstBezNone(3) : t.Tekst(3)});
+}
+
+void TWczytywanie::PrzebiegBZ(const TTokeny& t, uint8_t rodzaj) {
+  if (t.Liczba() < 4) return;
+  TPrzebiegBZ p;
+  p.Rodzaj = rodzaj;
+  for (size_t i = 1; i < t.Liczba(); ++i) p.Lancuch.emplace_back(t[i]);
+  n_.PrzebiegiBZ.push_back(std::move(p));
+}
+
+void TWczytywanie::Zamien(const TTokeny& t) {
+  if (t.Liczba() != 3) return;
+  n_.ZamianyRozkazow.push_back({Lista(t[1]), Lista(t[2])});
+}
+
+void TWczytywanie::DefOB(const TTokeny& t) {
+  if (t.Liczba() != 3) return;
+  const std::string_view naglowek = t[1];
+  const size_t kreska = naglowek.find('/');
+  if (kreska == std::string_view::npos) {
+    auto d = std::make_unique<TDefZWOB>();
+    d->Wczytaj(n_, nazwy_, naglowek);
+    d->WczytajListe(n_, nazwy_, t[2]);
+    n_.DefinicjeZWOB.push_back(std::move(d));
+    return;
+  }
+  // "zw1/zw2+P": both switches with the suffix of the second, and the same list.
+  const std::string_view drugi = naglowek.substr(kreska + 1);
+  std::string pierwszy(naglowek.substr(0, kreska));
+  if (drugi.ends_with('+') || drugi.ends_with('-')) {
+    pierwszy.append(drugi.substr(drugi.size() - 1));
+  } else if (drugi.size() >= 3) {
+    pierwszy.append(drugi.substr(drugi.size() - 2));
+  }
+  auto d1 = std::make_unique<TDefZWOB>();
+  d1->Wczytaj(n_, nazwy_, pierwszy);
+  d1->WczytajListe(n_, nazwy_, t[2]);
+  auto d2 = std::make_unique<TDefZWOB>();
+  d2->Wczytaj(n_, nazwy_, drugi);
+  static_cast<TDefDodZal&>(*d2) = static_cast<const TDefDodZal&>(*d1);
+  n_.DefinicjeZWOB.push_back(std::move(d1));
+  n_.DefinicjeZWOB.push_back(std::move(d2));
+}
+
+void TWczytywanie::DefDo(const TTokeny& t) {
+  if (t.Liczba() != 4) return;
+  if (t[2] != "*") {
+    auto d = std::make_unique<TDefSygnDZ>();
+    d->Wczytaj(n_, nazwy_, t[1], t[2]);
+    d->WczytajListe(n_, nazwy_, t[3]);
+    n_.DefinicjeSygnDZ.push_back(std::move(d));
+    return;
+  }
+  auto d50 = std::make_unique<TDefSygnDZ>();
+  d50->Wczytaj(n_, nazwy_, t[1], "50");
+  d50->WczytajListe(n_, nazwy_, t[3]);
+  auto d100 = std::make_unique<TDefSygnDZ>();
+  d100->Wczytaj(n_, nazwy_, t[1], "100");
+  static_cast<TDefDodZal&>(*d100) = static_cast<const TDefDodZal&>(*d50);
+  n_.DefinicjeSygnDZ.push_back(std::move(d50));
+  n_.DefinicjeSygnDZ.push_back(std::move(d100));
+}
+
+void TWczytywanie::DefZwTO(const TTokeny& t, std::string_view rodzaj) {
+  if (t.Liczba() != 3) return;
+  auto d = std::make_unique<TDefSygnDZ>();
+  d->Wczytaj(n_, nazwy_, t[1], rodzaj);
+  d->WczytajListe(n_, nazwy_, t[2]);
+  n_.DefinicjeSygnDZ.push_back(std::move(d));
+}
+
+void TWczytywanie::DefSDH(const TTokeny& t) {
+  if (t.Liczba() != 5) return;
+  if (t[1] == "*" && t[2] == "*") return;
+  auto d = std::make_unique<TDefSDH>();
+  d->Wczytaj(n_, nazwy_, t[1], t[2]);
+  d->PredkoscOd = t.CalkDomyslna(3, 40);
+  d->PredkoscDo = t.CalkDomyslna(4, 40);
+  n_.DefinicjeSDH.push_back(std::move(d));
+}
+
+void OproznijTablice(Nastawnia& n) {
+  n.Odcinki.clear();
+  n.ZwrotniceWk.clear();
+  n.Sygnaly.clear();
+  n.Powtarzacze.clear();
+  n.Przejazdy.clear();
+  n.BLinie.clear();
+  n.PBLe.clear();
+  n.WariantyPrzebiegow.clear();
+  n.PrzebiegiBZ.clear();
+  n.ZakazyPrzebiegow.clear();
+  n.ZamianyRozkazow.clear();
+  n.RozjazdyRkpd.clear();
+  n.Obrazy.clear();
+  n.PowiekszeniaObrazow.clear();
+  n.WybranyObraz = -1;
+}
+
+}  // namespace
+
+void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
+  OproznijTablice(n);
+  std::vector<std::string_view> linie;
+  PodzielNaLiniePulpitu(tekst, linie);
+  n.SkrotPulpitu = LiczSHA256(TekstLiniiPulpitu(linie));
+  // A byte-order mark some text editors put in front is no part of the first keyword.
+  if (!linie.empty() && linie.front().starts_with(kBOM)) linie.front().remove_prefix(kBOM.size());
+  TWczytywanie w(n);
+  for (std::string_view linia : linie) w.Linia(linia);
+}
+
+void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst) {
+  WczytajLiniePulpitu(n, tekst);
   n.EtapWczytywania = "inicjalizacja po wczytaniu";
+  PolaczPoWczytaniu(n);
+}
+
+void WczytajPulpit(Nastawnia& n, const std::string& sciezka) {
+  OproznijTablice(n);
+  std::ifstream plik(sciezka, std::ios::binary);
+  if (!plik) throw EBladWczytywania("Nie można otworzyć pliku " + sciezka);
+  plik.seekg(0, std::ios::end);
+  const std::streamoff rozmiar = plik.tellg();
+  if (rozmiar < 0) throw EBladWczytywania("Nie można odczytać pliku " + sciezka);
+  if (static_cast<uint64_t>(rozmiar) > MaksymalnyRozmiarPulpitu) {
+    throw EBladWczytywania("Plik " + sciezka + " jest za duży na plik pulpitu");
+  }
+  std::string tekst(static_cast<size_t>(rozmiar), '\0');
+  plik.seekg(0, std::ios::beg);
+  if (!plik.read(tekst.data(), rozmiar)) throw EBladWczytywania("Nie można odczytać pliku " + sciezka);
+  WczytajPulpitZTekstu(n, tekst);
 }

@@ -1,9 +1,30 @@
-// The layout loader: reads one layout file into the station model.
+// The layout loader: reads one layout file into the station model, computes its digest, records what
+// is wrong with it as alarms and then links the model.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct Nastawnia;
 
-// Loads the layout file at the path into the model; throws the error of the first fatal line.
+// A fatal fault of a layout file: a missing mandatory token, a strict integer that is not one, a file
+// that cannot be read. The stage (n.EtapWczytywania) names the line; the caller adds it to the message.
+class EBladWczytywania : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Loads the layout file at the path: the lines into the model, SkrotPulpitu, the alarms, then the
+// post-load linking. Throws EBladWczytywania at the first fatal line; the elements of the lines before
+// it stay in the model, without linking.
 void WczytajPulpit(Nastawnia& n, const std::string& sciezka);
+
+// The same from the file's bytes already read.
+void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst);
+
+// Only the reading of the lines and the digest (steps before the linking), for measurements.
+void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst);
+
+// Largest layout file accepted; a real station is well under a megabyte.
+constexpr size_t MaksymalnyRozmiarPulpitu = 64u << 20;

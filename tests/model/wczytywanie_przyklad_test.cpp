@@ -1,0 +1,94 @@
+// The bundled example station: it must load cleanly, since the demo and later tests stand on it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/sha256.h"
+#include "interlocking/obj_sbl.h"
+#include "interlocking/zaleznosci_dodatkowe.h"
+#include "wczytywanie_pomoc.h"
+
+namespace {
+
+const std::string kPrzyklad = std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx";
+
+TEST(PrzykladKolejowo, WczytujeSieBezAlarmow) {
+  Nastawnia n;
+  WczytajPulpit(n, kPrzyklad);
+  EXPECT_EQ(Alarmy(n), std::vector<std::string>{});
+  EXPECT_EQ(n.EtapWczytywania, "inicjalizacja po wczytaniu");
+  EXPECT_EQ(n.Odcinki.size(), 26u);
+  EXPECT_EQ(n.ZwrotniceWk.size(), 7u);
+  EXPECT_EQ(n.Sygnaly.size(), 18u);
+  EXPECT_EQ(n.Powtarzacze.size(), 1u);
+  EXPECT_EQ(n.Przejazdy.size(), 1u);
+  EXPECT_EQ(n.PrzejazdySz.size(), 1u);
+  EXPECT_EQ(n.ObiektyPrzej.size(), 2u);
+  EXPECT_EQ(n.PBLe.size(), 3u);
+  EXPECT_EQ(n.BLinie.size(), 2u);
+  EXPECT_EQ(n.ObiektySBL.size(), 2u);
+  EXPECT_EQ(n.Obiekty.size(), 12u);
+  EXPECT_EQ(n.Obrazy.size(), 2u);
+  EXPECT_EQ(n.WariantyPrzebiegow.size(), 1u);
+  EXPECT_EQ(n.ZakazyPrzebiegow.size(), 1u);
+  EXPECT_EQ(n.PrzebiegiBZ.size(), 2u);
+  EXPECT_EQ(n.ZamianyRozkazow.size(), 1u);
+  EXPECT_EQ(n.DefinicjeZWOB.size(), 3u);
+  EXPECT_EQ(n.DefinicjeSygnDZ.size(), 4u);
+  EXPECT_EQ(n.DefinicjeSDH.size(), 2u);
+  EXPECT_EQ(n.LiczbaObrazow, (TPunkt{2, 1}));
+}
+
+TEST(PrzykladKolejowo, UzywaKazdegoRodzajuElementu) {
+  Nastawnia n;
+  WczytajPulpit(n, kPrzyklad);
+  bool wielonazwowy = false, wykolejnica = false, sprzezona = false, tarcza = false, zewnetrzna = false;
+  for (const auto& o : n.Odcinki) wielonazwowy |= !o.InneNazwyIT.empty();
+  for (const auto& z : n.ZwrotniceWk) {
+    wykolejnica |= z.Wykolejnica != 0;
+    sprzezona |= !z.Sprzezona.empty();
+  }
+  bool typy[4] = {};
+  for (const auto& s : n.Sygnaly) {
+    if (s.Typ >= 0 && s.Typ < 4) typy[s.Typ] = true;
+    tarcza |= s.ToSp && !s.StartPoc;
+  }
+  for (const auto& p : n.PBLe) zewnetrzna |= p.Zewnetrzna != 0;
+  EXPECT_TRUE(wielonazwowy);
+  EXPECT_TRUE(wykolejnica);
+  EXPECT_TRUE(sprzezona);
+  EXPECT_TRUE(tarcza);
+  EXPECT_TRUE(zewnetrzna);
+  EXPECT_TRUE(typy[0] && typy[1] && typy[2] && typy[3]);
+  // The double slip's two halves: names "..ab" and "..cd" with one branch at 40 and the other faster.
+  int polowki = 0;
+  for (const auto& z : n.ZwrotniceWk) {
+    if ((z.Nazwa.ends_with("ab") || z.Nazwa.ends_with("cd")) && std::min(z.Vplus, z.Vminus) == 40 &&
+        std::max(z.Vplus, z.Vminus) > 40) {
+      ++polowki;
+    }
+  }
+  EXPECT_EQ(polowki, 2);
+  // Every dependency entry names elements that exist.
+  for (const auto& d : n.DefinicjeZWOB) EXPECT_GE(d->Zwrotnica, 0);
+  for (const auto& d : n.DefinicjeSygnDZ) EXPECT_GE(d->Sygnal, 0);
+}
+
+TEST(PrzykladKolejowo, SkrotToSHA256TekstuZCrLf) {
+  std::ifstream plik(kPrzyklad, std::ios::binary);
+  std::stringstream bufor;
+  bufor << plik.rdbuf();
+  std::string tekst = bufor.str();
+  std::string crlf;
+  for (char c : tekst) {
+    if (c == '\n') crlf += '\r';
+    if (c != '\r') crlf += c;
+  }
+  Nastawnia n;
+  WczytajPulpit(n, kPrzyklad);
+  EXPECT_EQ(n.SkrotPulpitu, LiczSHA256(crlf));
+  EXPECT_EQ(n.SkrotPulpitu.size(), 64u);
+}
+
+}  // namespace
