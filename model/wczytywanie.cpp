@@ -143,6 +143,26 @@ class TWczytywanie {
   }
   void PrzebudujKluczeSygnalow();
 
+  // The name, label and road ends of a station crossing or an SSP.
+  template <typename TP>
+  static void CzytajKonce(const TTokeny& t, TP& p) {
+    p.Nazwa = t.Tekst(1);
+    p.Opis = t.TekstBezNone(2);
+    p.Koniec1X = t.Calk(3);
+    p.Koniec1Y = t.Calk(4);
+    p.Koniec2X = t.Calk(5);
+    p.Koniec2Y = t.Calk(6);
+  }
+  // Earlier crossings of the same name and label. Crossings without a label are no namesakes.
+  template <typename TP>
+  void PowtorzeniaPrzejazdu(TIndeksNazw::TMapa& wgNazwy, TIndeksNazw::TMapa& wgEtykiety, const TP& p,
+                            int32_t indeks, const std::string& rodzaj) {
+    Powtorzenia(TIndeksNazw::Dodaj(wgNazwy, p.Nazwa, indeks), "Powtórzona nazwa " + rodzaj, p.Nazwa);
+    if (!p.Opis.empty()) {
+      Powtorzenia(TIndeksNazw::Dodaj(wgEtykiety, p.Opis, indeks), "Powtórzona etykieta " + rodzaj, p.Opis);
+    }
+  }
+
   Nastawnia& n_;
   TIndeksNazw nazwy_;
   std::vector<std::string_view> tokeny_;
@@ -333,24 +353,14 @@ void TWczytywanie::Sygn(const TTokeny& t) {
 void TWczytywanie::Prz(const TTokeny& t) {
   t.Wymagaj(7);
   TPrzejazd p;
-  p.Nazwa = t.Tekst(1);
-  p.Opis = t.TekstBezNone(2);
-  p.Koniec1X = t.Calk(3);
-  p.Koniec1Y = t.Calk(4);
-  p.Koniec2X = t.Calk(5);
-  p.Koniec2Y = t.Calk(6);
+  CzytajKonce(t, p);
   const bool flagi = t.Liczba() >= 10;
   p.Sterowany = flagi ? t.Flaga(7) : 1;
   p.Uzalezniony = flagi ? t.Flaga(8) : 1;
   p.ZamykaniePrzebiegowe = flagi ? t.Flaga(9) : 1;
 
   const int32_t indeks = static_cast<int32_t>(n_.Przejazdy.size());
-  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdyWgNazwy, p.Nazwa, indeks), "Powtórzona nazwa przej.: ", p.Nazwa);
-  // Crossings without a label are not namesakes of one another.
-  if (!p.Opis.empty()) {
-    Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdyWgEtykiety, p.Opis, indeks), "Powtórzona etykieta przej.: ",
-                p.Opis);
-  }
+  PowtorzeniaPrzejazdu(nazwy_.PrzejazdyWgNazwy, nazwy_.PrzejazdyWgEtykiety, p, indeks, "przej.: ");
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, -1, indeks, p.Sterowany != 0));
   n_.Przejazdy.push_back(std::move(p));
 }
@@ -358,12 +368,7 @@ void TWczytywanie::Prz(const TTokeny& t) {
 void TWczytywanie::Przsz(const TTokeny& t) {
   t.Wymagaj(8);
   TPrzejazdSz p;
-  p.Nazwa = t.Tekst(1);
-  p.Opis = t.TekstBezNone(2);
-  p.Koniec1X = t.Calk(3);
-  p.Koniec1Y = t.Calk(4);
-  p.Koniec2X = t.Calk(5);
-  p.Koniec2Y = t.Calk(6);
+  CzytajKonce(t, p);
   p.LiczbaTorow = std::clamp(t.Calk(7), 1, 4);
   for (size_t i = 0; i < 8 && 8 + i < t.Liczba(); ++i) p.TOP[i] = t.TekstBezNoneDokladnie(8 + i);
   if (t.Liczba() >= 17) p.WszystkieTOP = t.Flaga(16);
@@ -397,12 +402,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
   if (t.Liczba() >= 26) p.NumeryTorow = Lista(t[25]);
 
   const int32_t indeks = static_cast<int32_t>(n_.PrzejazdySz.size());
-  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdySzWgNazwy, p.Nazwa, indeks), "Powtórzona nazwa przej. sz.: ",
-              p.Nazwa);
-  if (!p.Opis.empty()) {
-    Powtorzenia(TIndeksNazw::Dodaj(nazwy_.PrzejazdySzWgEtykiety, p.Opis, indeks),
-                "Powtórzona etykieta przej. sz.: ", p.Opis);
-  }
+  PowtorzeniaPrzejazdu(nazwy_.PrzejazdySzWgNazwy, nazwy_.PrzejazdySzWgEtykiety, p, indeks, "przej. sz.: ");
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, indeks, -1, true));
   n_.PrzejazdySz.push_back(std::move(p));
 }
