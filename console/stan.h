@@ -31,7 +31,7 @@ struct TStanKonsoli : TStanRejestratora {
   uint8_t StartDwaRodzaje = 0;
   uint8_t WymuszonyPociag = 0, WymuszonyManewr = 0;
 
-  std::string edtLogZapis;         // initial text of the export-name edit; the window mirrors it
+  std::string edtLogZapis;         // text of the export-name edit, mirrored both ways by the window
 
   uint8_t PropagacjaStopu = 0;     // set only while a stop is being passed along a TD2 line
 };

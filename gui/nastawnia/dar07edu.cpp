@@ -1,7 +1,6 @@
 #include "gui/nastawnia/dar07edu.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QResizeEvent>
 #include <QTimer>
 #include <exception>
@@ -66,7 +65,7 @@ void DAR07EDU::FormCreate() {
     PokazBlad(e.what());
   }
   setWindowTitle(QString::fromUtf8(n_.Caption));
-  if (!n_.edtLogZapis.empty()) pnlRejestrator->edtLogZapis->setText(QString::fromUtf8(n_.edtLogZapis));
+  pnlRejestrator->PokazNazweEksportu();
 }
 
 bool DAR07EDU::FormCloseQuery() {
