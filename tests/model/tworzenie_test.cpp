@@ -136,6 +136,35 @@ TEST_F(Tworzenie, FailedLoadNamesTheStageAndStopsCreation) {
   EXPECT_EQ(n.BrakTransmisji, 1);
 }
 
+TEST_F(Tworzenie, FatalLayoutLineNamesItselfInTheMessage) {
+  n.ParametryWywolania = {Plik("Zla.kvx",
+                               "odc A none 0 18 1 18 4 18 5 18 0 0 0 160 160 0 0 0 0\n"
+                               "odc B none 5 18 x 18 8 18 9 18 1 0 0 160 160 0 0 0 0\n"
+                               "odc C none 9 18 10 18 14 18 15 18 0 0 0 160 160 0 0 0 0\n")};
+  try {
+    UtworzNastawnie(n);
+    FAIL() << "creation must fail";
+  } catch (const std::runtime_error& e) {
+    const std::string tekst = e.what();
+    EXPECT_NE(tekst.find("'x'"), std::string::npos) << tekst;
+    EXPECT_TRUE(tekst.ends_with(" (wczytywanie \"odc B none 5 18 x 18 8 18 9 18 1 0 0 160 160 0 0 0 0\")"))
+        << tekst;
+  }
+  EXPECT_EQ(n.Odcinki.size(), 1u);
+  EXPECT_EQ(n.Caption, "Pulpit nastawczy");
+  EXPECT_EQ(n.PierwszyTakt, 0);
+  EXPECT_EQ(n.WatekOdbioru, nullptr);
+}
+
+TEST_F(Tworzenie, ExampleStationLoadsAndKeepsTheStageAfterLoading) {
+  n.ParametryWywolania = {std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx"};
+  ASSERT_TRUE(UtworzNastawnie(n));
+  EXPECT_EQ(n.EtapWczytywania, "inicjalizacja po wczytaniu");
+  EXPECT_EQ(n.Caption, "Pulpit nastawczy: KOLEJOWO");
+  EXPECT_FALSE(n.Odcinki.empty());
+  EXPECT_EQ(n.PierwszyTakt, 1);
+}
+
 TEST_F(Tworzenie, FailureOutsideTheLoadNamesTheInitialStage) {
   dialogi.PrzyOtwieraniu = [] { throw std::runtime_error("Brak okna"); };
   try {
