@@ -1,0 +1,151 @@
+#include "interlocking/sledzenie_toru.h"
+
+#include <cstdlib>
+
+#include "model/nastawnia.h"
+
+bool PredkoscDopuszcza(int32_t v, bool tylkoPoc, uint8_t rodzaj) {
+  if (rodzaj == RodzajPociagowy) return v > 20 || v < -20;
+  return v != 0 && !tylkoPoc;
+}
+
+bool OdcinekDopuszcza(const TOdcinek& o, bool od1do2, uint8_t rodzaj) {
+  const int32_t v = od1do2 ? o.Vmax12 : o.Vmax21;
+  return PredkoscDopuszcza(v, v < 0, rodzaj);
+}
+
+bool GalazDopuszcza(const TZwWk& z, bool plus, uint8_t rodzaj) {
+  return plus ? PredkoscDopuszcza(z.Vplus, z.PlusTylkoPoc != 0, rodzaj)
+              : PredkoscDopuszcza(z.Vminus, z.MinusTylkoPoc != 0, rodzaj);
+}
+
+size_t TIndeksToru::HashKlucza::operator()(const Klucz& k) const noexcept {
+  uint64_t a = (uint64_t(uint32_t(k.vx)) << 32) | uint32_t(k.vy);
+  uint64_t b = (uint64_t(uint32_t(k.ux)) << 32) | uint32_t(k.uy);
+  // splitmix-style mixing keeps neighbouring cells apart in the table
+  uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0xBF58476D1CE4E5B9ull + (a << 6) + (a >> 2));
+  h ^= h >> 31;
+  h *= 0x94D049BB133111EBull;
+  h ^= h >> 29;
+  return size_t(h);
+}
+
+void TIndeksToru::Zbuduj(const TStanModelu& m) {
+  // Two passes over the ways in, in tie-break order: count per pair, then place each way at the next
+  // free slot of its pair. The order inside a pair is therefore the order of the passes.
+  struct Wpis {
+    Klucz k;
+    TWejscie w;
+  };
+  std::vector<Wpis> wszystkie;
+  wszystkie.reserve(2 * m.Odcinki.size() + 3 * m.ZwrotniceWk.size() + 2 * m.Sygnaly.size());
+  auto dodaj = [&](int32_t vx, int32_t vy, int32_t ux, int32_t uy, TRodzajElementu r, TStrona s, size_t i) {
+    wszystkie.push_back({Klucz{vx, vy, ux, uy}, TWejscie{r, s, int32_t(i)}});
+  };
+  for (size_t i = 0; i < m.Odcinki.size(); ++i) {
+    const TOdcinek& o = m.Odcinki[i];
+    if (o.NazwaIT.empty()) continue;
+    dodaj(o.P1X, o.P1Y, o.S1X, o.S1Y, TRodzajElementu::Odcinek, TStrona::Koniec1, i);
+    dodaj(o.P2X, o.P2Y, o.S2X, o.S2Y, TRodzajElementu::Odcinek, TStrona::Koniec2, i);
+  }
+  for (size_t i = 0; i < m.ZwrotniceWk.size(); ++i) {
+    const TZwWk& z = m.ZwrotniceWk[i];
+    if (z.NazwaIT.empty()) continue;
+    dodaj(z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY, TRodzajElementu::Zwrotnica, TStrona::Wspolna, i);
+    dodaj(z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY, TRodzajElementu::Zwrotnica, TStrona::Plus, i);
+    dodaj(z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY, TRodzajElementu::Zwrotnica, TStrona::Minus, i);
+  }
+  for (size_t i = 0; i < m.Sygnaly.size(); ++i) {
+    const TSygn& s = m.Sygnaly[i];
+    dodaj(s.PozycjaX, s.PozycjaY, s.PrzedX, s.PrzedY, TRodzajElementu::Sygnal, TStrona::Przed, i);
+    dodaj(s.PozycjaX, s.PozycjaY, s.ZaX, s.ZaY, TRodzajElementu::Sygnal, TStrona::Za, i);
+  }
+  Zakresy_.clear();
+  Zakresy_.reserve(wszystkie.size());
+  for (const Wpis& w : wszystkie) ++Zakresy_[w.k].Ile;
+  uint32_t od = 0;
+  for (auto& [k, z] : Zakresy_) {
+    z.Od = od;
+    od += z.Ile;
+    z.Ile = 0;
+  }
+  Wpisy_.assign(wszystkie.size(), TWejscie{});
+  for (const Wpis& w : wszystkie) {
+    Zakres& z = Zakresy_[w.k];
+    Wpisy_[z.Od + z.Ile++] = w.w;
+  }
+}
+
+std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {
+  // entered from (u, v): an end cell equal to v whose recorded neighbour is u
+  auto it = Zakresy_.find(Klucz{p.Nastepna.X, p.Nastepna.Y, p.Biezaca.X, p.Biezaca.Y});
+  if (it == Zakresy_.end()) return {};
+  return std::span<const TWejscie>(Wpisy_.data() + it->second.Od, it->second.Ile);
+}
+
+TSledzenieToru::TSledzenieToru(const Nastawnia& n) : n_(n) {}
+
+std::span<const TWejscie> TSledzenieToru::Wejscia(const TParaKomorek& p) const {
+  return n_.IndeksToru.Wejscia(p);
+}
+
+int TSledzenieToru::Wyjscia(const TWejscie& e, TStrona w[2]) {
+  switch (e.Strona) {
+    case TStrona::Koniec1: w[0] = TStrona::Koniec2; return 1;
+    case TStrona::Koniec2: w[0] = TStrona::Koniec1; return 1;
+    case TStrona::Wspolna: w[0] = TStrona::Plus; w[1] = TStrona::Minus; return 2;
+    case TStrona::Plus:
+    case TStrona::Minus: w[0] = TStrona::Wspolna; return 1;
+    case TStrona::Przed: w[0] = TStrona::Za; return 1;
+    case TStrona::Za: w[0] = TStrona::Przed; return 1;
+  }
+  return 0;
+}
+
+TParaKomorek TSledzenieToru::Wyjdz(const TWejscie& e, TStrona s) const {
+  switch (e.Rodzaj) {
+    case TRodzajElementu::Odcinek: {
+      const TOdcinek& o = n_.Odcinki[e.Indeks];
+      if (s == TStrona::Koniec1) return {{o.P1X, o.P1Y}, {o.S1X, o.S1Y}};
+      return {{o.P2X, o.P2Y}, {o.S2X, o.S2Y}};
+    }
+    case TRodzajElementu::Zwrotnica: {
+      const TZwWk& z = n_.ZwrotniceWk[e.Indeks];
+      const TKomorka poz{z.PozycjaX, z.PozycjaY};
+      if (s == TStrona::Wspolna) return {poz, {z.WspolnyX, z.WspolnyY}};
+      if (s == TStrona::Plus) return {poz, {z.PlusX, z.PlusY}};
+      return {poz, {z.MinusX, z.MinusY}};
+    }
+    case TRodzajElementu::Sygnal: {
+      const TSygn& g = n_.Sygnaly[e.Indeks];
+      const TKomorka poz{g.PozycjaX, g.PozycjaY};
+      if (s == TStrona::Przed) return {poz, {g.PrzedX, g.PrzedY}};
+      return {poz, {g.ZaX, g.ZaY}};
+    }
+  }
+  return {};
+}
+
+bool TSledzenieToru::Dopuszcza(const TWejscie& e, TStrona s, uint8_t rodzaj, bool zgodnie) const {
+  switch (e.Rodzaj) {
+    case TRodzajElementu::Odcinek: {
+      // the walk goes from end 1 to end 2 when it entered at end 1
+      const bool spacer12 = e.Strona == TStrona::Koniec1;
+      return OdcinekDopuszcza(n_.Odcinki[e.Indeks], spacer12 == zgodnie, rodzaj);
+    }
+    case TRodzajElementu::Zwrotnica: {
+      // a branch has one speed for both directions: the branch passed is the one not on the common side
+      const TStrona galaz = e.Strona == TStrona::Wspolna ? s : e.Strona;
+      return GalazDopuszcza(n_.ZwrotniceWk[e.Indeks], galaz == TStrona::Plus, rodzaj);
+    }
+    case TRodzajElementu::Sygnal:
+      return true;
+  }
+  return false;
+}
+
+TParaKomorek TSledzenieToru::OdSygnalu(int32_t sygnal, bool kuPrzodowi) const {
+  const TSygn& g = n_.Sygnaly[sygnal];
+  if (kuPrzodowi) return {{g.PozycjaX, g.PozycjaY}, {g.ZaX, g.ZaY}};
+  return {{g.PozycjaX, g.PozycjaY}, {g.PrzedX, g.PrzedY}};
+}

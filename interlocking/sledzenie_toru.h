@@ -1,0 +1,114 @@
+// The track follower: the one place that says how the track connects and which route kind may use it.
+//
+// The layout has no explicit graph. Elements meet where their end cells touch: a walk is a pair of
+// cells (current cell, next cell), and an element is entered from (u, v) when one of its end cells is v
+// and the neighbour recorded for that end is u. Every walk over the track (route tables, route setting,
+// locking and release, the re-check, aspects, the line walk, the track-circuit walk) steps through
+// TSledzenieToru instead of re-deriving these rules.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+struct Nastawnia;
+struct TStanModelu;
+struct TOdcinek;
+struct TZwWk;
+
+// A whole grid cell.
+struct TKomorka {
+  int32_t X = 0, Y = 0;
+  friend bool operator==(const TKomorka&, const TKomorka&) = default;
+};
+
+// The state of a walk: the cell it stands in and the cell it moves to next.
+struct TParaKomorek {
+  TKomorka Biezaca, Nastepna;
+  friend bool operator==(const TParaKomorek&, const TParaKomorek&) = default;
+};
+
+enum class TRodzajElementu : uint8_t { Odcinek, Zwrotnica, Sygnal };
+
+// The side through which a walk enters or leaves an element.
+enum class TStrona : uint8_t {
+  Koniec1,  // section: point 1 with side 1 beyond it
+  Koniec2,  // section: point 2 with side 2 beyond it
+  Wspolna,  // switch: common side
+  Plus,     // switch: plus (straight) branch
+  Minus,    // switch: minus (diverging) branch
+  Przed,    // signal: approach side
+  Za,       // signal: departure side
+};
+
+// One way into an element: which element, and through which of its sides.
+struct TWejscie {
+  TRodzajElementu Rodzaj;
+  TStrona Strona;
+  int32_t Indeks;
+};
+
+// Route kinds as the route tables store them.
+constexpr uint8_t RodzajManewrowy = 0;
+constexpr uint8_t RodzajPociagowy = 1;
+
+// The speed gate. v is a stored speed in km/h; tylkoPoc marks it usable by train routes only.
+// A train route needs more than 20 km/h; a shunting route needs any speed that is not train-only.
+bool PredkoscDopuszcza(int32_t v, bool tylkoPoc, uint8_t rodzaj);
+// A section's signed speed for travel from end 1 to end 2 (od1do2) or back; negative is train-only.
+bool OdcinekDopuszcza(const TOdcinek& o, bool od1do2, uint8_t rodzaj);
+// A switch branch (plus or minus) for the route kind.
+bool GalazDopuszcza(const TZwWk& z, bool plus, uint8_t rodzaj);
+
+// The (cell, neighbour cell) index of the whole station: for every pair, the elements entered from it,
+// sections first, then switches, then signals, each group in array order (the tie-break every walk
+// relies on). Sections and switches with an empty circuit name are not part of the track graph.
+// Built once after loading; the geometry never changes afterwards.
+class TIndeksToru {
+ public:
+  void Zbuduj(const TStanModelu& m);
+  // The ways in from the pair, in tie-break order; empty when nothing connects there.
+  std::span<const TWejscie> Wejscia(const TParaKomorek& p) const;
+  bool Pusty() const { return Wpisy_.empty(); }
+
+ private:
+  struct Klucz {
+    int32_t vx, vy, ux, uy;
+    friend bool operator==(const Klucz&, const Klucz&) = default;
+  };
+  struct HashKlucza {
+    size_t operator()(const Klucz& k) const noexcept;
+  };
+  struct Zakres {
+    uint32_t Od = 0, Ile = 0;
+  };
+  std::unordered_map<Klucz, Zakres, HashKlucza> Zakresy_;
+  std::vector<TWejscie> Wpisy_;
+};
+
+// The follower: answers, for one element at a time, the three questions a walk asks: where can we enter
+// from here, where does leaving through a side lead, and may this route kind travel that way.
+class TSledzenieToru {
+ public:
+  explicit TSledzenieToru(const Nastawnia& n);
+
+  // Every way into an element from the pair, in tie-break order.
+  std::span<const TWejscie> Wejscia(const TParaKomorek& p) const;
+  // The sides an element entered through `e.Strona` may be left by: a section its other end, a switch
+  // from the common side plus then minus, from a branch the common side, a signal its other side.
+  // Returns how many sides were written into `wyjscia` (1 or 2).
+  static int Wyjscia(const TWejscie& e, TStrona wyjscia[2]);
+  // The walk pair after leaving the element through side `s`.
+  TParaKomorek Wyjdz(const TWejscie& e, TStrona s) const;
+  // The speed gate for passing the element from side `e.Strona` to side `s`. The route travels the
+  // same way as the walk (zgodnie) or against it (route tables and the path flood walk backwards).
+  bool Dopuszcza(const TWejscie& e, TStrona s, uint8_t rodzaj, bool zgodnie) const;
+
+  // The walk pair that starts at a signal towards its approach side (against its travel direction) or
+  // towards its departure side.
+  TParaKomorek OdSygnalu(int32_t sygnal, bool kuPrzodowi) const;
+
+ private:
+  const Nastawnia& n_;
+};

@@ -1,0 +1,240 @@
+#include "interlocking/tabele_przebiegow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "interlocking/sledzenie_toru.h"
+#include "model/nastawnia.h"
+
+namespace {
+
+// The walk is at most this many levels deep; it keeps no visited set, so the limit alone ends loops
+// in the track.
+constexpr int32_t NajwiekszaGlebokosc = 100;
+
+// The walk behind one route table. It runs from the end signal against the travel direction; one
+// stack of switches and one of sections hold the path walked so far, and every branch pops what it
+// pushed, so each entry recorded is a copy of the path at the start signal.
+class TSzukaniePrzebiegow {
+ public:
+  TSzukaniePrzebiegow(Nastawnia& n, int32_t koniec, uint8_t rodzaj)
+      : n_(n), sledzenie_(n), koniec_(koniec), rodzaj_(rodzaj) {}
+
+  void Szukaj() { ZnajdzPrzebiegiSygnalu(sledzenie_.OdSygnalu(koniec_, false), 0); }
+
+ private:
+  // Can the signal start a route of the kind being collected?
+  bool MozeStartowac(const TSygn& s) const {
+    return rodzaj_ == RodzajPociagowy ? s.StartPoc != 0 : s.StartMan != 0;
+  }
+
+  void Zapisz(int32_t start) {
+    TPozycjaPrzebiegu p;
+    p.Rodzaj = rodzaj_;
+    p.SygnalStartowy = start;
+    p.Zwrotnice = zwrotnice_;
+    p.Odcinki = odcinki_;
+    p.LiczbaZwrotnicBocznych = boczne_;
+    n_.Sygnaly[koniec_].Przebiegi.push_back(std::move(p));
+  }
+
+  // Leaves the element through side s when the speed gate admits the kind, one level deeper.
+  void Dalej(const TWejscie& e, TStrona s, int32_t glebokosc) {
+    if (sledzenie_.Dopuszcza(e, s, rodzaj_, false)) ZnajdzPrzebiegiSygnalu(sledzenie_.Wyjdz(e, s), glebokosc + 1);
+  }
+
+  void ZnajdzPrzebiegiSygnalu(const TParaKomorek& para, int32_t glebokosc) {
+    if (glebokosc > NajwiekszaGlebokosc) return;
+    for (const TWejscie& e : sledzenie_.Wejscia(para)) {
+      switch (e.Rodzaj) {
+        case TRodzajElementu::Odcinek:
+          odcinki_.push_back(e.Indeks);
+          Dalej(e, e.Strona == TStrona::Koniec1 ? TStrona::Koniec2 : TStrona::Koniec1, glebokosc);
+          odcinki_.pop_back();
+          break;
+        case TRodzajElementu::Zwrotnica:
+          zwrotnice_.push_back(e.Indeks);
+          if (e.Strona == TStrona::Wspolna) {
+            Dalej(e, TStrona::Plus, glebokosc);
+            ++boczne_;
+            Dalej(e, TStrona::Minus, glebokosc);
+            --boczne_;
+          } else {
+            const bool minus = e.Strona == TStrona::Minus;
+            boczne_ += minus;
+            Dalej(e, TStrona::Wspolna, glebokosc);
+            boczne_ -= minus;
+          }
+          zwrotnice_.pop_back();
+          break;
+        case TRodzajElementu::Sygnal:
+          if (e.Strona == TStrona::Przed) {
+            // passed from its approach side: it faces away from the routes collected
+            Dalej(e, TStrona::Za, glebokosc);
+          } else if (MozeStartowac(n_.Sygnaly[e.Indeks])) {
+            Zapisz(e.Indeks);  // the walk never passes a signal that can start the route
+          } else {
+            Dalej(e, TStrona::Przed, glebokosc);
+          }
+          break;
+      }
+    }
+  }
+
+  Nastawnia& n_;
+  TSledzenieToru sledzenie_;
+  const int32_t koniec_;
+  const uint8_t rodzaj_;
+  std::vector<int32_t> zwrotnice_, odcinki_;
+  int32_t boczne_ = 0;
+};
+
+std::vector<std::string> PodzielNaSlowa(const std::string& t) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < t.size()) {
+    while (i < t.size() && t[i] == ' ') ++i;
+    size_t j = i;
+    while (j < t.size() && t[j] != ' ') ++j;
+    if (j > i) w.push_back(t.substr(i, j - i));
+    i = j;
+  }
+  return w;
+}
+
+// The chain search: from the end signal back over the route tables to the start signal, counting the
+// via points passed. Each signal remembers in GlebokoscLancucha the best count it was expanded with and
+// is expanded again only with a better one.
+class TSzukanieLancucha {
+ public:
+  TSzukanieLancucha(Nastawnia& n, uint8_t rodzaj, int32_t start, int32_t koniec, std::vector<int32_t> przezSygnaly,
+                    std::vector<int32_t> przezZwrotnice)
+      : n_(n),
+        rodzaj_(rodzaj),
+        start_(start),
+        koniec_(koniec),
+        przezSygnaly_(std::move(przezSygnaly)),
+        przezZwrotnice_(std::move(przezZwrotnice)),
+        punktow_(int32_t(przezSygnaly_.size() + przezZwrotnice_.size())) {}
+
+  bool Szukaj(std::string& wynik) {
+    for (TSygn& s : n_.Sygnaly) s.GlebokoscLancucha = -1;
+    ZnajdzLancuchPrzebiegow(koniec_, std::string(), 0);
+    if (znaleziony_) wynik = wynik_;
+    return znaleziony_;
+  }
+
+ private:
+  bool OdcinekWolny(int32_t i, bool ostatniManewrowy) const {
+    const TOdcinek& o = n_.Odcinki[i];
+    if (o.UtwierdzonyPoc || o.Zamkniety || o.IndeksZaleznosci != -1) return false;
+    // a shunting route may run onto an occupied track only as the last route of the chain
+    if ((!o.NumerPociagu.empty() || o.UtwierdzonyMan) && !ostatniManewrowy) return false;
+    return true;
+  }
+
+  bool ZwrotnicaWolna(int32_t i) const {
+    const TZwWk& z = n_.ZwrotniceWk[i];
+    return z.NumerPociagu.empty() && !z.UtwierdzonaPoc && !z.UtwierdzonaMan && !z.ZamknietaRuchowo &&
+           !z.ZablokowanaZaleznoscia;
+  }
+
+  void ZnajdzLancuchPrzebiegow(int32_t d, std::string lancuch, int32_t licznik) {
+    if (lancuch.empty()) lancuch = KluczNazwy(n_, n_.Sygnaly[d].Nazwa);
+    const bool ostatniManewrowy = rodzaj_ == RodzajManewrowy && d == koniec_;
+    const size_t wpisow = n_.Sygnaly[d].Przebiegi.size();
+    for (size_t w = 0; w < wpisow && !znaleziony_; ++w) {
+      const TPozycjaPrzebiegu& p = n_.Sygnaly[d].Przebiegi[w];
+      if (p.Rodzaj != rodzaj_) continue;
+      const int32_t s = p.SygnalStartowy;
+      if (n_.Sygnaly[s].Typ == 2 || n_.Sygnaly[s].Typ == 3) continue;  // line-block signals take no part
+      bool wolny = true;
+      for (int32_t o : p.Odcinki) wolny = wolny && OdcinekWolny(o, ostatniManewrowy);
+      for (int32_t z : p.Zwrotnice) wolny = wolny && ZwrotnicaWolna(z);
+      if (!wolny) continue;
+
+      std::string nowy = lancuch;
+      int32_t k = licznik;
+      for (int32_t z : przezZwrotnice_) {
+        if (std::find(p.Zwrotnice.begin(), p.Zwrotnice.end(), z) != p.Zwrotnice.end()) {
+          nowy = KluczNazwy(n_, n_.ZwrotniceWk[z].Nazwa) + " " + nowy;
+          ++k;
+          break;
+        }
+      }
+      nowy = KluczNazwy(n_, n_.Sygnaly[s].Nazwa) + " " + nowy;
+
+      if (s == start_) {
+        if (k == punktow_) {
+          wynik_ = nowy;
+          znaleziony_ = true;
+        }
+        continue;  // a start reached with too few via points is not expanded
+      }
+      if (n_.Sygnaly[s].GlebokoscLancucha < k) {
+        n_.Sygnaly[s].GlebokoscLancucha = k;
+        const bool przez = std::find(przezSygnaly_.begin(), przezSygnaly_.end(), s) != przezSygnaly_.end();
+        const int32_t dalej = k + (przez ? 1 : 0);
+        // More via points than were asked for can never make the count equal again. Without this cut
+        // a cycle of routes through a via signal would raise the count on every lap and never end.
+        if (dalej <= punktow_) ZnajdzLancuchPrzebiegow(s, nowy, dalej);
+      }
+    }
+  }
+
+  Nastawnia& n_;
+  const uint8_t rodzaj_;
+  const int32_t start_, koniec_;
+  const std::vector<int32_t> przezSygnaly_, przezZwrotnice_;
+  const int32_t punktow_;
+  bool znaleziony_ = false;
+  std::string wynik_;
+};
+
+// The index of the element whose name has the key, the last one of that key; -1 when none.
+template <class V>
+int32_t ZnajdzPoKluczu(const Nastawnia& n, const V& tablica, const std::string& klucz) {
+  int32_t wynik = -1;
+  for (size_t i = 0; i < tablica.size(); ++i)
+    if (KluczNazwy(n, tablica[i].Nazwa) == klucz) wynik = int32_t(i);
+  return wynik;
+}
+
+}  // namespace
+
+void ZbudujTabelePrzebiegow(Nastawnia& n, int32_t sygnal, uint8_t rodzaj) {
+  if (n.IndeksToru.Pusty()) n.IndeksToru.Zbuduj(n);
+  TSzukaniePrzebiegow(n, sygnal, rodzaj).Szukaj();
+}
+
+void ZbudujWszystkieTabelePrzebiegow(Nastawnia& n) {
+  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
+    n.Sygnaly[i].Przebiegi.clear();
+    if (n.Sygnaly[i].KoniecPoc) ZbudujTabelePrzebiegow(n, int32_t(i), RodzajPociagowy);
+    if (n.Sygnaly[i].KoniecMan) ZbudujTabelePrzebiegow(n, int32_t(i), RodzajManewrowy);
+  }
+}
+
+void ZnajdzPrzebiegPrzezPunkty(Nastawnia& n, std::string& tekst, uint8_t rodzaj) {
+  const std::vector<std::string> slowa = PodzielNaSlowa(tekst);
+  int32_t start = -1, koniec = -1;
+  std::vector<int32_t> przezSygnaly, przezZwrotnice;
+  for (size_t i = 0; i < slowa.size(); ++i) {
+    const std::string klucz = KluczNazwy(n, slowa[i]);
+    const int32_t s = ZnajdzPoKluczu(n, n.Sygnaly, klucz);
+    if (s >= 0) {  // a word naming both a signal and a switch counts as the signal
+      if (i == 0)
+        start = s;
+      else if (i + 1 == slowa.size())
+        koniec = s;
+      else
+        przezSygnaly.push_back(s);
+      continue;
+    }
+    const int32_t z = ZnajdzPoKluczu(n, n.ZwrotniceWk, klucz);
+    if (z >= 0) przezZwrotnice.push_back(z);
+  }
+  if (start < 0 || koniec < 0) return;
+  if (przezSygnaly.size() + przezZwrotnice.size() + 2 != slowa.size()) return;
+  TSzukanieLancucha(n, rodzaj, start, koniec, std::move(przezSygnaly), std::move(przezZwrotnice)).Szukaj(tekst);
+}
