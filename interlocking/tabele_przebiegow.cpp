@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interlocking/sledzenie_toru.h"
+#include "model/klucz.h"
 #include "model/nastawnia.h"
 
 namespace {

@@ -5,6 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+// One own line end registered with the service.
+struct TLiniaTD2 {
+  int32_t n = 0;                   // a PBLe index, or a BLinie index plus 1000
+  std::string elementName;         // the end's name as the simulator knows it
+  int32_t track = 1;               // 1 or 2
+  std::string signalBlockUID;      // empty while not connected
+  std::string elementId;
+};
 
 class TPBLTD2 {
  public:
@@ -14,8 +24,14 @@ class TPBLTD2 {
 
   virtual ~TPBLTD2() = default;
 
+  // Registers an own line end unless n is registered already. The layout may number its ends in front
+  // of the name; leading digits are dropped while at least two characters remain.
+  void DodajLinie(int32_t n, const std::string& nazwa, int32_t tor);
+
   TPBLOnStr OnTxKom;               // send a text line
   TPBLOnStan OnStan;               // state of own line n
   TPBLOnPolaczenie OnPolaczenie;   // own line n connected to the named remote line, or disconnected ("")
   TPBLOnStr OnLog;                 // log text
+
+  std::vector<TLiniaTD2> LinieWlasne;  // the registered own line ends, in registration order
 };

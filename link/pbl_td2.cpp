@@ -1,0 +1,13 @@
+#include "link/pbl_td2.h"
+
+void TPBLTD2::DodajLinie(int32_t n, const std::string& nazwa, int32_t tor) {
+  for (const TLiniaTD2& l : LinieWlasne)
+    if (l.n == n) return;
+  size_t od = 0;
+  while (nazwa.size() - od >= 2 && nazwa[od] >= '0' && nazwa[od] <= '9') ++od;
+  TLiniaTD2 l;
+  l.n = n;
+  l.elementName = nazwa.substr(od);
+  l.track = tor;
+  LinieWlasne.push_back(std::move(l));
+}

@@ -1,0 +1,186 @@
+#include "model/obwody_torowe.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "interlocking/sledzenie_toru.h"
+#include "model/klucz.h"
+#include "model/nastawnia.h"
+
+namespace {
+
+// End codes of a neighbour: where the walk met it.
+constexpr int32_t KoniecOdcinka1 = 1, KoniecOdcinka2 = 2, KoniecWspolny = 3, KoniecPlus = 4, KoniecMinus = 5;
+
+// The walk over the drawn legs. A leg runs from an inner point to an outer point; it is exactly the walk
+// pair of the track follower (current cell, next cell), so the follower's index finds the elements that
+// have the reversed leg. A switch branch with speed 0 is no leg.
+class TSzukanieSasiadow {
+ public:
+  explicit TSzukanieSasiadow(Nastawnia& n)
+      : n_(n), sledzenie_(n), odcinki_(n.Odcinki.size(), 0), zwrotnice_(n.ZwrotniceWk.size(), 0) {}
+
+  // Clears every entered mark (by moving on to a new generation of marks).
+  void NoweWejscia() { ++pokolenie_; }
+
+  void Obwod(int32_t obwodIT, const std::string& klucz) {
+    trybSygnalu_ = false;
+    obwod_ = obwodIT;
+    klucz_ = klucz;
+  }
+  void Sygnal(int32_t sygnal) {
+    trybSygnalu_ = true;
+    sygnal_ = sygnal;
+    maNazwe_ = false;
+    nazwa_.clear();
+  }
+
+  void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d, size_t sygnalowPodRzad = 0) {
+    for (const TWejscie& e : sledzenie_.Wejscia(noga)) {
+      switch (e.Rodzaj) {
+        case TRodzajElementu::Odcinek: Odcinek(e, d); break;
+        case TRodzajElementu::Zwrotnica: Zwrotnica(e, d); break;
+        case TRodzajElementu::Sygnal:
+          // Signals are passed, never neighbours. Only a malformed layout can lead from signal to signal
+          // for ever; the walk gives up after more signals in a row than the station has.
+          if (sygnalowPodRzad <= n_.Sygnaly.size())
+            ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), d,
+                             sygnalowPodRzad + 1);
+          break;
+      }
+    }
+  }
+
+ private:
+  void DodajSasiada(int32_t indeks, int32_t koniec, bool d) {
+    TITS s;
+    s.Indeks = indeks;
+    s.Koniec = koniec;
+    s.Kierunek = d;
+    n_.OdcinkiIT[obwod_].Sasiedzi.push_back(s);
+  }
+
+  void Odcinek(const TWejscie& e, bool d) {
+    const TOdcinek& c = n_.Odcinki[e.Indeks];
+    const int32_t kod = e.Strona == TStrona::Koniec1 ? KoniecOdcinka1 : KoniecOdcinka2;
+    const TStrona dalej = e.Strona == TStrona::Koniec1 ? TStrona::Koniec2 : TStrona::Koniec1;
+    if (!trybSygnalu_) {
+      if (KluczNazwy(n_, c.NazwaIT) != klucz_) {
+        DodajSasiada(e.Indeks, kod, d);
+        return;
+      }
+      if (odcinki_[e.Indeks] == pokolenie_) return;
+      odcinki_[e.Indeks] = pokolenie_;
+      ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, dalej), d);
+      return;
+    }
+    // The first section in front of the signal fixes the circuit; the walk stays inside it.
+    if (odcinki_[e.Indeks] == pokolenie_) return;
+    if (!maNazwe_) {
+      maNazwe_ = true;
+      nazwa_ = c.NazwaIT;
+    } else if (c.NazwaIT != nazwa_) {
+      return;
+    }
+    odcinki_[e.Indeks] = pokolenie_;
+    TSygn& s = n_.Sygnaly[sygnal_];
+    if (s.OdcinekStartowy < 0 || c.PokazNumerPociagu) {
+      s.OdcinekStartowy = e.Indeks;
+      s.KierunekOdcinka = kod == KoniecOdcinka1 ? 0 : 1;
+    }
+    if (c.PokazNumerPociagu) return;
+    ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, dalej), d);
+  }
+
+  void Zwrotnica(const TWejscie& e, bool d) {
+    const TZwWk& z = n_.ZwrotniceWk[e.Indeks];
+    if ((e.Strona == TStrona::Plus && z.Vplus == 0) || (e.Strona == TStrona::Minus && z.Vminus == 0)) return;
+    const int32_t kod = e.Strona == TStrona::Wspolna ? KoniecWspolny
+                        : e.Strona == TStrona::Plus  ? KoniecPlus
+                                                     : KoniecMinus;
+    if (!trybSygnalu_ && KluczNazwy(n_, z.NazwaIT) != klucz_) {
+      DodajSasiada(e.Indeks, kod, d);
+      return;
+    }
+    if (zwrotnice_[e.Indeks] == pokolenie_) return;
+    zwrotnice_[e.Indeks] = pokolenie_;
+    const bool plus = z.Vplus != 0, minus = z.Vminus != 0;
+    switch (e.Strona) {
+      case TStrona::Wspolna:
+        if (plus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Plus), d);
+        if (minus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Minus), d);
+        break;
+      case TStrona::Plus:
+        ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Wspolna), d);
+        if (minus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Minus), !d);
+        break;
+      default:
+        ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Wspolna), d);
+        if (plus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Plus), !d);
+        break;
+    }
+  }
+
+  Nastawnia& n_;
+  TSledzenieToru sledzenie_;
+  std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
+  uint32_t pokolenie_ = 0;
+  bool trybSygnalu_ = false;
+  int32_t obwod_ = -1;
+  std::string klucz_;
+  int32_t sygnal_ = -1;
+  bool maNazwe_ = false;
+  std::string nazwa_;
+};
+
+}  // namespace
+
+void ZbudujOdcinkiIT(Nastawnia& n) {
+  if (n.IndeksToru.Pusty()) n.IndeksToru.Zbuduj(n);
+  n.OdcinkiIT.clear();
+  std::unordered_set<std::string> zbudowane;
+  TSzukanieSasiadow szukanie(n);
+
+  auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa) -> bool {
+    std::string klucz = KluczNazwy(n, nazwa);
+    if (!zbudowane.insert(klucz).second) return false;
+    TOdcIT o;
+    o.Indeks = indeks;
+    o.Rodzaj = rodzaj;
+    o.NazwaIT = nazwa;
+    n.OdcinkiIT.push_back(std::move(o));
+    szukanie.NoweWejscia();
+    szukanie.Obwod(int32_t(n.OdcinkiIT.size()) - 1, klucz);
+    return true;
+  };
+  auto odOdcinka = [&](int32_t i) {
+    const TOdcinek& o = n.Odcinki[i];
+    if (!nowy(i, 0, o.NazwaIT)) return;
+    const bool d = o.S1X < o.S2X;
+    szukanie.ZnajdzSasiadowIT({{o.P1X, o.P1Y}, {o.S1X, o.S1Y}}, d);
+    szukanie.ZnajdzSasiadowIT({{o.P2X, o.P2Y}, {o.S2X, o.S2Y}}, !d);
+  };
+  // Circuits that show train numbers are found from such a section.
+  for (size_t i = 0; i < n.Odcinki.size(); ++i)
+    if (!n.Odcinki[i].NazwaIT.empty() && n.Odcinki[i].PokazNumerPociagu) odOdcinka(int32_t(i));
+  for (size_t i = 0; i < n.Odcinki.size(); ++i)
+    if (!n.Odcinki[i].NazwaIT.empty() && !n.Odcinki[i].PokazNumerPociagu) odOdcinka(int32_t(i));
+  for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
+    const TZwWk& z = n.ZwrotniceWk[i];
+    if (z.NazwaIT.empty() || !nowy(int32_t(i), 1, z.NazwaIT)) continue;
+    // Left of the middle of the plus and minus points, decided on whole numbers.
+    const bool d = 2 * int64_t(z.WspolnyX) < int64_t(z.PlusX) + int64_t(z.MinusX);
+    const TKomorka poz{z.PozycjaX, z.PozycjaY};
+    szukanie.ZnajdzSasiadowIT({poz, {z.WspolnyX, z.WspolnyY}}, d);
+    if (z.Vplus != 0) szukanie.ZnajdzSasiadowIT({poz, {z.PlusX, z.PlusY}}, !d);
+    if (z.Vminus != 0) szukanie.ZnajdzSasiadowIT({poz, {z.MinusX, z.MinusY}}, !d);
+  }
+
+  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
+    const TSygn& s = n.Sygnaly[i];
+    if (!(s.StartMan || (s.StartPoc && (s.Typ < 2 || s.SygnalAPO)))) continue;
+    szukanie.NoweWejscia();
+    szukanie.Sygnal(int32_t(i));
+    szukanie.ZnajdzSasiadowIT({{s.PozycjaX, s.PozycjaY}, {s.PrzedX, s.PrzedY}}, false);
+  }
+}
