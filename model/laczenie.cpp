@@ -202,6 +202,19 @@ void Szlak(Nastawnia& n) {
   auto liniowy = [&](const TSygn& s) { return s.Typ > 1 || s.OznaczonyStacyjny || s.IndeksBLin >= 0; };
   auto oznaczalny = [&](const TSygn& t) { return t.ToSp && !t.OznaczonyStacyjny && !t.StartPoc; };
 
+  // The two ends of a section as pass b sees them: outer point (by map), inner point and the marks.
+  struct KoniecOdcinka {
+    const TMapaPunktow* mapa;
+    int32_t TOdcinek::*px;
+    int32_t TOdcinek::*py;
+    uint8_t TOdcinek::*sygnalNaKoncu;
+    uint8_t TOdcinek::*pojedynczy;
+  };
+  const KoniecOdcinka konce[2] = {
+      {&odcS1, &TOdcinek::P1X, &TOdcinek::P1Y, &TOdcinek::SygnalNaKoncu1, &TOdcinek::SygnalNaKoncu1Pojedynczy},
+      {&odcS2, &TOdcinek::P2X, &TOdcinek::P2Y, &TOdcinek::SygnalNaKoncu2, &TOdcinek::SygnalNaKoncu2Pojedynczy},
+  };
+
   bool zmiana = true;
   while (zmiana) {
     zmiana = false;
@@ -223,22 +236,15 @@ void Szlak(Nastawnia& n) {
       const TSygn& L = n.Sygnaly[l];
       if (!liniowy(L)) continue;
       const bool naKoncu = !L.SygnalAPO && !L.OznaczonyStacyjny;
-      for (int32_t c : odcS1.Pod(L.PozycjaX, L.PozycjaY)) {
-        TOdcinek& C = n.Odcinki[c];
-        if (!(L.PrzedX == C.P1X && L.PrzedY == C.P1Y) && L.GlownyBLin) continue;
-        Oznacz(C.OdcinekSzlakowy, zmiana);
-        if (naKoncu) {
-          Oznacz(C.SygnalNaKoncu1, zmiana);
-          C.SygnalNaKoncu1Pojedynczy = !L.NaprzeciwGlownego;
-        }
-      }
-      for (int32_t c : odcS2.Pod(L.PozycjaX, L.PozycjaY)) {
-        TOdcinek& C = n.Odcinki[c];
-        if (!(L.PrzedX == C.P2X && L.PrzedY == C.P2Y) && L.GlownyBLin) continue;
-        Oznacz(C.OdcinekSzlakowy, zmiana);
-        if (naKoncu) {
-          Oznacz(C.SygnalNaKoncu2, zmiana);
-          C.SygnalNaKoncu2Pojedynczy = !L.NaprzeciwGlownego;
+      for (const KoniecOdcinka& k : konce) {
+        for (int32_t c : k.mapa->Pod(L.PozycjaX, L.PozycjaY)) {
+          TOdcinek& C = n.Odcinki[c];
+          if (!(L.PrzedX == C.*k.px && L.PrzedY == C.*k.py) && L.GlownyBLin) continue;
+          Oznacz(C.OdcinekSzlakowy, zmiana);
+          if (naKoncu) {
+            Oznacz(C.*k.sygnalNaKoncu, zmiana);
+            C.*k.pojedynczy = !L.NaprzeciwGlownego;
+          }
         }
       }
     }
