@@ -118,7 +118,7 @@ const TPrzypadekLinii kPrzypadki[] = {
        EXPECT_EQ(z.MinusTylkoPoc, 0);
        EXPECT_EQ(z.Wykolejnica, 1);
        EXPECT_EQ(z.OpisPoDrugiejStronie, 1);
-       EXPECT_EQ(z.Skos12, 1);
+       EXPECT_EQ(z.Skos12, 0);  // read as 1; the linking after the load takes a derailer's skew away
        for (TPunkt p : {z.PrzesunieciePozycji, z.PrzesuniecieWspolnego, z.PrzesunieciePlus, z.PrzesuniecieMinus}) {
          EXPECT_EQ(p, (TPunkt{3, -4}));
        }
