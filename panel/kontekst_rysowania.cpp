@@ -15,6 +15,11 @@ int32_t Zaokraglij(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
+int32_t BokWarstwy(int32_t komorki, int32_t cellPx) {
+  const int64_t bok = static_cast<int64_t>(std::max(0, komorki)) * BezpiecznyRozmiarKratki(cellPx);
+  return static_cast<int32_t>(std::min<int64_t>(bok, NajwiekszyBokBitmapy));
+}
+
 int32_t DekodujPoprawke(int32_t v, bool symbSygnX2) {
   if (v <= 50) return v;
   int32_t a = v / 1000, b = v % 1000;
@@ -217,7 +222,7 @@ namespace {
 // The offset of the layout bitmap inside the paint box.
 TPunktCalk PrzesuniecieWarstwy(int32_t S, int32_t W, int32_t H, const TWidokRysowania& widok) {
   const int32_t c = BezpiecznyRozmiarKratki(widok.CellPx);
-  const int32_t Lw = widok.Cols * c, Lh = widok.Rows * c;
+  const int32_t Lw = BokWarstwy(widok.Cols, c), Lh = BokWarstwy(widok.Rows, c);
   int32_t ovX = std::max(0, Lw - W), ovY = std::max(0, Lh - (H - S));
   if (ovX > 0) ovX += c;
   if (ovY > 0) ovY += c;

@@ -24,6 +24,11 @@ inline int32_t BezpiecznyRozmiarKratki(int32_t cellPx) {
   return cellPx < MinimalnyRozmiarKratki ? MinimalnyRozmiarKratki : cellPx;
 }
 
+// The layout bitmap's side for a number of cells: held to NajwiekszyBokBitmapy pixels, so that a wild
+// screen size in a layout cannot ask for gigabytes (nor overflow the arithmetic).
+constexpr int32_t NajwiekszyBokBitmapy = 8192;
+int32_t BokWarstwy(int32_t komorki, int32_t cellPx);
+
 // Rows and columns of the per-zoom pixel-correction table.
 constexpr int32_t PierwszyWierszPoprawek = 10, OstatniWierszPoprawek = 33, KolumnyPoprawek = 101;
 constexpr int32_t WierszePoprawek = OstatniWierszPoprawek - PierwszyWierszPoprawek + 1;

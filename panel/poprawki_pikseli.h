@@ -1,7 +1,7 @@
-// The per-zoom pixel corrections of the drawing primitives.
+// The per-zoom pixel corrections that make small symbols meet the tracks cleanly at every zoom.
 #pragma once
 
 struct Nastawnia;
 
-// Writes the fixed non-zero cells of PoprawkiPikseli (the table starts all zeros).
+// Clears the correction table and writes its fixed cells; called once when the main window is created.
 void WypelnijPoprawkiPikseli(Nastawnia& n);
