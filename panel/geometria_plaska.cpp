@@ -11,8 +11,8 @@ bool WProstokacie(double x, double y, double x1, double y1, double x2, double y2
 }
 }  // namespace
 
-TProsta LiczProsta(double x1, double y1, double x2, double y2) {
-  TProsta p;
+TProstaPlaska LiczProsta(double x1, double y1, double x2, double y2) {
+  TProstaPlaska p;
   if (std::fabs(x1 - x2) <= Epsilon) {
     p.Pionowa = true;
     return p;
@@ -24,7 +24,7 @@ TProsta LiczProsta(double x1, double y1, double x2, double y2) {
 
 bool ZnajdzPrzeciecie(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2, double by2,
                       double& x, double& y) {
-  const TProsta a = LiczProsta(ax1, ay1, ax2, ay2), b = LiczProsta(bx1, by1, bx2, by2);
+  const TProstaPlaska a = LiczProsta(ax1, ay1, ax2, ay2), b = LiczProsta(bx1, by1, bx2, by2);
   // Verticality first: a vertical line holds K = 0 like a horizontal one, and comparing the slopes
   // first would call a vertical road across a horizontal track parallel.
   if (a.Pionowa && b.Pionowa) return false;

@@ -2,13 +2,13 @@
 // Used where tracks cross a level crossing's road and where a double line must not cross itself.
 #pragma once
 
-struct TProsta {
+struct TProstaPlaska {
   double K = 0, M = 0;  // y = K x + M
   bool Pionowa = false;  // x = const; K and M are 0 then
 };
 
 // The line through two points; vertical when their x values are equal within 1e-5.
-TProsta LiczProsta(double x1, double y1, double x2, double y2);
+TProstaPlaska LiczProsta(double x1, double y1, double x2, double y2);
 
 // Where the line through (ax1, ay1)-(ax2, ay2) meets the line through (bx1, by1)-(bx2, by2).
 // False for two vertical or two parallel lines. A vertical line against a horizontal one does meet.
