@@ -22,6 +22,8 @@
 #include "model/klucz.h"
 #include "model/laczenie.h"
 #include "model/nastawnia.h"
+#include "panel/odcinki_dane.h"
+#include "panel/sygnaly_dane.h"
 
 namespace {
 
@@ -672,6 +674,9 @@ void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst) {
   WczytajLiniePulpitu(n, tekst);
   n.EtapWczytywania = "inicjalizacja po wczytaniu";
   PolaczPoWczytaniu(n);
+  // What the painter works out once from the linked layout, so that no paint has to.
+  PrzygotujRysowanieOdcinkow(n);
+  PrzygotujRysowanieSygnalow(n);
 }
 
 void WczytajPulpit(Nastawnia& n, const std::string& sciezka) {

@@ -8,6 +8,7 @@
 #include "model/wczytywanie.h"
 #include "panel/kontekst_rysowania.h"
 #include "panel/plotno_zapis.h"
+#include "panel/sygnaly_dane.h"
 #include "panel/sygnaly_rys.h"
 #include "panel/symbole_rys.h"
 #include "panel/teksty_rys.h"
@@ -29,6 +30,14 @@ TEST(PrzykladyRysowania, TheSignalGalleryLoadsWithoutAlarms) {
   WczytajPulpit(n, Przyklad("galeria_sygnalow.kvx"));
   EXPECT_TRUE(n.memLogAlarmy.empty()) << n.memLogAlarmy.front();
   EXPECT_TRUE(n.SymbSygnKPIe104 && n.SymbSygnKMIe104 && n.SymbSygnX2);
+  // The loading found each repeater's signal, so no paint has to look for it.
+  const TDaneRysowaniaSygnalow& d = n.DaneRysowaniaSygnalow;
+  EXPECT_TRUE(d.Gotowe);
+  ASSERT_EQ(d.SygnalPowtarzacza.size(), n.Powtarzacze.size());
+  for (size_t i = 0; i < n.Powtarzacze.size(); ++i) {
+    ASSERT_GE(d.SygnalPowtarzacza[i], 0);
+    EXPECT_EQ(n.Sygnaly[d.SygnalPowtarzacza[i]].Nazwa, n.Powtarzacze[i].Nazwa);
+  }
 }
 
 TEST(PrzykladyRysowania, TheExamplesShowEveryHeadKind) {
