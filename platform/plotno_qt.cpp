@@ -72,20 +72,12 @@ const TCzcionkaQt& CzcionkaQt(const TCzcionka& c) {
 
 QString TekstQt(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
-// The small plate beside the clock: a dark plate with a track and two lamps, 118 x 19 px.
-const QImage& ObrazLT() {
-  static const QImage obraz = [] {
-    QImage im(118, 19, QImage::Format_RGB32);
-    im.fill(QColor(0x20, 0x20, 0x20));
-    QPainter p(&im);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(0, 0, 117, 18);
-    p.fillRect(8, 9, 102, 2, QColor(0x80, 0x80, 0x80));
-    p.fillRect(44, 5, 6, 6, QColor(0x00, 0xFF, 0x00));
-    p.fillRect(68, 5, 6, 6, QColor(0xFF, 0x00, 0x00));
-    return im;
-  }();
-  return obraz;
+QImage& ObrazStaly(TObrazStaly obraz) {
+  static QImage lt;
+  switch (obraz) {
+    case TObrazStaly::LT: return lt;
+  }
+  return lt;
 }
 
 }  // namespace
@@ -270,10 +262,11 @@ void TPlotnoQt::Kopiuj(int32_t x, int32_t y, IPlotno& zrodlo) {
 }
 
 void TPlotnoQt::RysujObraz(int32_t x, int32_t y, TObrazStaly obraz) {
-  switch (obraz) {
-    case TObrazStaly::LT: Malarz().drawImage(x, y, ObrazLT()); break;
-  }
+  const QImage& im = ObrazStaly(obraz);
+  if (!im.isNull()) Malarz().drawImage(x, y, im);
 }
+
+void UstawObrazStaly(TObrazStaly obraz, const QImage& wyglad) { ObrazStaly(obraz) = wyglad; }
 
 const QImage& TPlotnoQt::Obraz() {
   Zakoncz();

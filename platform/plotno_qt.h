@@ -16,6 +16,10 @@ class QPaintDevice;
 // The installed face that stands in for a Windows face of similar width.
 QString KrojZastepczy(const std::string& krojWindows);
 
+// The picture a canvas shows for a fixed image of the panel (the program registers them at start;
+// an image not registered draws nothing).
+void UstawObrazStaly(TObrazStaly obraz, const QImage& wyglad);
+
 // Colour of the model (0x00BBGGRR) to Qt and back.
 QColor KolorQt(uint32_t kolor);
 uint32_t KolorZQt(QRgb rgb);

@@ -11,6 +11,8 @@
 #include "gui/nastawnia/rejestrator_widok.h"
 #include "interlocking/krok.h"
 #include "model/tworzenie.h"
+#include "panel/odswiezanie.h"
+#include "platform/plotno_qt.h"
 
 namespace {
 
@@ -34,11 +36,16 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   paleta.setColor(QPalette::Window, Qt::black);
   srodek->setPalette(paleta);
   setCentralWidget(srodek);
-  imgPulpit = new TPolePulpitu(srodek);
+  imgPulpit = new TPolePulpitu(n_, n_, srodek);
   // The recorder follows the core from the start, so that the loader's alarms reach its panes.
   pnlRejestrator = new TRejestratorWidok(n_, srodek);
   pnlRejestrator->hide();
   BitmapaLT = UtworzBitmapeLT();
+  UstawObrazStaly(TObrazStaly::LT, BitmapaLT);
+  // The step's repaint request invalidates the panel while it is shown (the recorder hidden).
+  n_.OnUniewaznijPulpity = [this] {
+    if (isVisible() && !pnlRejestrator->isVisible()) imgPulpit->update();
+  };
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(50);
@@ -52,6 +59,7 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
 
 DAR07EDU::~DAR07EDU() {
   Timer1->stop();
+  n_.OnUniewaznijPulpity = nullptr;
   FormDestroy();
   // The widgets watch the core object: they go before it does.
   delete takeCentralWidget();
@@ -96,6 +104,7 @@ void DAR07EDU::FormResize() {
 void DAR07EDU::Timer1Timer() {
   try {
     ::Timer1Timer(n_);
+    OdswiezPulpity(n_);
   } catch (const std::exception& e) {
     // A fault of the step would recur every 50 ms: it is recorded and shown once.
     if (bladKrokuZgloszony_) return;

@@ -1,15 +1,28 @@
-// The panel's paint box imgPulpit: it paints every one of its pixels itself (opaque), so nothing
-// behind it is drawn first. Until the panel is painted on it, it shows the black background.
+// The panel's paint box imgPulpit: every paint draws the whole panel for the window's view through the
+// painter and copies it in one step; the widget paints all of its pixels itself (opaque). The painter's
+// bitmaps live as long as the widget.
 #pragma once
 
 #include <QWidget>
+
+#include "panel/rysowanie_pulpitu.h"
+
+struct Nastawnia;
+struct TWidokPulpitu;
 
 class TPolePulpitu : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TPolePulpitu(QWidget* rodzic = nullptr);
+  // widok: the view fields of the window the paint box belongs to (the main window's are in n).
+  TPolePulpitu(Nastawnia& n, const TWidokPulpitu& widok, QWidget* rodzic = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* zdarzenie) override;
+
+ private:
+  Nastawnia& n_;
+  const TWidokPulpitu& widok_;
+  TBuforyPulpitu bufory_;
+  bool bladZgloszony_ = false;
 };
