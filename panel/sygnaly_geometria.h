@@ -26,9 +26,10 @@ inline TPunktCalk Calkowity(TWektor p) {
   return {static_cast<int32_t>(std::nearbyint(p.X)), static_cast<int32_t>(std::nearbyint(p.Y))};
 }
 
-// Direction from the point before to the point after, in radians.
+// Direction from the point before to the point after, in radians. The layout may hold any 32-bit
+// point, so the difference is taken in a wider type.
 inline float KierunekElementu(int32_t przedX, int32_t przedY, int32_t zaX, int32_t zaY) {
-  return std::atan2(static_cast<float>(zaY - przedY), static_cast<float>(zaX - przedX));
+  return static_cast<float>(std::atan2(static_cast<double>(zaY) - przedY, static_cast<double>(zaX) - przedX));
 }
 
 // True for a direction within 0.1 rad of 0 (or of +-pi): the symbol lies horizontal.

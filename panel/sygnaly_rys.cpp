@@ -88,8 +88,15 @@ void RysujTorPodZnakiem(Nastawnia& n, KontekstRysowania& k, const TSygn& s) {
     k.Plotno.Pioro.Grubosc = 1;
     k.StalaGrubosc = true;
   }
-  const float x1 = 8.0f * (s.PozycjaX + s.PrzedX) + 8.0f, y1 = 8.0f * (s.PozycjaY + s.PrzedY) + 8.0f;
-  const float x2 = 8.0f * (s.PozycjaX + s.ZaX) + 8.0f, y2 = 8.0f * (s.PozycjaY + s.ZaY) + 8.0f;
+  // Midway between the cell centres. A layout may put the points anywhere in 32 bits: the line is
+  // held to a range the pixel arithmetic takes, far beyond any screen.
+  auto srodek = [](int32_t a, int32_t b) {
+    constexpr float Zasieg = 1 << 20;
+    const float v = 8.0f * (static_cast<float>(a) + static_cast<float>(b)) + 8.0f;
+    return v < -Zasieg ? -Zasieg : v > Zasieg ? Zasieg : v;
+  };
+  const float x1 = srodek(s.PozycjaX, s.PrzedX), y1 = srodek(s.PozycjaY, s.PrzedY);
+  const float x2 = srodek(s.PozycjaX, s.ZaX), y2 = srodek(s.PozycjaY, s.ZaY);
   k.RysujLinie(0, 0, 0, 0, 0, x1, y1, x2, y2, 0.0f);
   k.StalaGrubosc = stala;
   k.Plotno.Pioro.Kolor = kolor;

@@ -482,3 +482,20 @@ TEST(RysujZnacznik, NegativeBasesGiveNoCorrectionBelowIndexOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RysowanieSygnalow, PointsFarOutsideTheGridDoNotUpsetTheDrawing) {
+  // A layout may hold any 32-bit point before or after a signal; the head still draws.
+  Scena s(32);
+  s.n.SymbSygnKMIe104 = 1;
+  for (TSygn sg : {Sygnal(10, 5), Sygnal(12, 5), Sygnal(14, 5)}) s.n.Sygnaly.push_back(sg);
+  s.n.Sygnaly[0].PrzedX = INT32_MIN, s.n.Sygnaly[0].ZaX = INT32_MAX;
+  s.n.Sygnaly[1].PrzedY = INT32_MAX, s.n.Sygnaly[1].ZaY = INT32_MIN;
+  s.n.Sygnaly[2].PrzedX = INT32_MAX, s.n.Sygnaly[2].PrzedY = INT32_MIN;
+  for (TSygn& sg : s.n.Sygnaly) sg.KoniecMan = 1;
+  const auto ops = s.Rysuj();
+  EXPECT_EQ(s.plotno.Tylko(TRodzajOperacji::Wielokat).size(), 3u) << Opis(ops);
+}
+
+}  // namespace
