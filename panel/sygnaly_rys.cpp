@@ -77,13 +77,14 @@ void RysujKlin(KontekstRysowania& k, const std::vector<TWektor>& punkty, int32_t
   k.RysujWielokat(p, tryb, bezWyrownania, kat, baza);
 }
 
-// The track through a K5b signal's cell, redrawn over the dotted mark in the colour of the element
-// that ends at the point before.
-void RysujTorPodZnakiem(Nastawnia& n, KontekstRysowania& k, const TSygn& s) {
+// The track through a K5b signal's cell, drawn again after the dotted mark in the colour of the
+// element that ends at the point before.
+void RysujTorPodZnakiem(Nastawnia& n, KontekstRysowania& k, int32_t indeks) {
+  const TSygn& s = n.Sygnaly[indeks];
   const uint32_t kolor = k.Plotno.Pioro.Kolor;
   const int32_t grubosc = k.Plotno.Pioro.Grubosc;
   const bool stala = k.StalaGrubosc;
-  if (!KolorElementuWPunkcie(n, k, static_cast<int32_t>(&s - n.Sygnaly.data()))) {
+  if (!KolorElementuWPunkcie(n, k, indeks)) {
     k.Plotno.Pioro.Kolor = KolorSzary;
     k.Plotno.Pioro.Grubosc = 1;
     k.StalaGrubosc = true;
@@ -282,7 +283,7 @@ void RysujGlowiceSygnalu(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32
       kropkowany({r - 4.0f * t2 + 3.0f * n2, r - 4.0f * t2 + 5.0f * n2, r - 2.0f * t2 + 7.0f * n2,
                   r + 2.0f * t2 + 7.0f * n2, r + 4.0f * t2 + 5.0f * n2, r + 4.0f * t2 + 3.0f * n2},
                  kat2, BazaZnakK5b, true);
-      RysujTorPodZnakiem(n, k, s);
+      RysujTorPodZnakiem(n, k, indeks);
       break;
     }
     case TRodzajGlowicy::K5c:
