@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QGuiApplication>
+#include "aplikacja.h"
 
 namespace {
 
 // Fonts need a GUI application; the tests run on the offscreen platform.
 class PlotnoQt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char nazwa[] = "test_platform";
-      static char* argv[] = {nazwa, nullptr};
-      static QGuiApplication app(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { ZapewnijAplikacje(); }
   static uint32_t Piksel(TPlotnoQt& p, int x, int y) { return KolorZQt(p.Obraz().pixel(x, y)); }
 };
 

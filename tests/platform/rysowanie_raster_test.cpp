@@ -1,7 +1,7 @@
 // The painter on the QPainter canvas: colours in the middle of strokes of a real paint.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "aplikacja.h"
 
 #include "model/nastawnia.h"
 #include "panel/kolory.h"
@@ -13,14 +13,7 @@ namespace {
 
 class RysowanieRaster : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char nazwa[] = "test_platform";
-      static char* argv[] = {nazwa, nullptr};
-      static QGuiApplication app(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { ZapewnijAplikacje(); }
 
   RysowanieRaster() {
     WypelnijPoprawkiPikseli(n);
