@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPolygon>
+#include <QStaticText>
 #include <algorithm>
 #include <unordered_map>
 
@@ -71,6 +72,43 @@ const TCzcionkaQt& CzcionkaQt(const TCzcionka& c) {
 }
 
 QString TekstQt(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+// A text laid out once per font: the panel shows the same names and numbers paint after paint, and
+// drawing a prepared text costs a fifth of laying it out again.
+struct TTekstQt {
+  QStaticText Uklad;
+  int32_t Szerokosc = 0;
+};
+
+struct TKluczTekstu {
+  const TCzcionkaQt* Czcionka;
+  std::string Tekst;
+  bool operator==(const TKluczTekstu&) const = default;
+};
+
+struct THashTekstu {
+  size_t operator()(const TKluczTekstu& k) const {
+    return std::hash<std::string>()(k.Tekst) ^ (std::hash<const void*>()(k.Czcionka) << 1);
+  }
+};
+
+constexpr size_t NajwiecejTekstow = 8192;  // then the cache starts again (train numbers keep changing)
+
+const TTekstQt& TekstWCzcionce(const TCzcionkaQt& c, const std::string& tekst) {
+  static std::unordered_map<TKluczTekstu, TTekstQt, THashTekstu> pamiec;
+  TKluczTekstu klucz{&c, tekst};
+  auto it = pamiec.find(klucz);
+  if (it != pamiec.end()) return it->second;
+  if (pamiec.size() >= NajwiecejTekstow) pamiec.clear();
+  const QString s = TekstQt(tekst);
+  TTekstQt t;
+  t.Uklad.setText(s);
+  t.Uklad.setTextFormat(Qt::PlainText);
+  t.Uklad.setPerformanceHint(QStaticText::AggressiveCaching);
+  t.Uklad.prepare(QTransform(), c.Font);
+  t.Szerokosc = c.Metryka.horizontalAdvance(s);
+  return pamiec.emplace(std::move(klucz), std::move(t)).first->second;
+}
 
 QImage& ObrazStaly(TObrazStaly obraz) {
   static QImage lt;
@@ -240,18 +278,18 @@ void TPlotnoQt::Linia(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 void TPlotnoQt::Tekst(int32_t x, int32_t y, const std::string& tekst) {
   if (tekst.empty()) return;
   const TCzcionkaQt& c = CzcionkaQt(Czcionka);
+  const TTekstQt& t = TekstWCzcionce(c, tekst);
   QPainter& p = Malarz();
-  const QString s = TekstQt(tekst);
-  if (!Pedzel.Przezroczysty) p.fillRect(x, y, c.Metryka.horizontalAdvance(s), c.Wysokosc, KolorQt(Pedzel.Kolor));
+  if (!Pedzel.Przezroczysty) p.fillRect(x, y, t.Szerokosc, c.Wysokosc, KolorQt(Pedzel.Kolor));
   p.setFont(c.Font);
   p.setPen(KolorQt(Czcionka.Kolor));
   PioroUstawione = false;
-  p.drawText(x, y + c.Metryka.ascent(), s);
+  p.drawStaticText(x, y, t.Uklad);  // a prepared text is placed by its top left corner
 }
 
 TRozmiarTekstu TPlotnoQt::RozmiarTekstu(const std::string& tekst) {
   const TCzcionkaQt& c = CzcionkaQt(Czcionka);
-  return {c.Metryka.horizontalAdvance(TekstQt(tekst)), c.Wysokosc};
+  return {TekstWCzcionce(c, tekst).Szerokosc, c.Wysokosc};
 }
 
 void TPlotnoQt::Kopiuj(int32_t x, int32_t y, IPlotno& zrodlo) {
