@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/vu_czas.h"
+#include "panel/odswiezanie.h"
 #include "panel/kolory.h"
 #include "scena_pulpitu.h"
 
@@ -372,6 +373,25 @@ TEST(RysujPulpit, SensorPointsOfAnUncrossedSspAreSpreadAndNamedTopToBottom) {
   ASSERT_EQ(poziom.PunktyCzujnikow.size(), 4u) << "at most four tracks";
   EXPECT_EQ(poziom.PunktyCzujnikow[0].Nazwa, "d") << "named left to right along a horizontal road";
   EXPECT_EQ(poziom.PunktyCzujnikow[3].Nazwa, "a");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OdswiezPulpity, ARequestBecomesOneInvalidationAndIsCleared) {
+  Nastawnia n;
+  int32_t uniewaznienia = 0;
+  n.OnUniewaznijPulpity = [&] { ++uniewaznienia; };
+  n.ZadanieRysowania = 1;
+  OdswiezPulpity(n);
+  OdswiezPulpity(n);
+  EXPECT_EQ(uniewaznienia, 1) << "a burst of requests costs one paint";
+  EXPECT_EQ(n.ZadanieRysowania, 0);
+  n.OnUniewaznijPulpity = nullptr;
+  n.ZadanieRysowania = 1;
+  OdswiezPulpity(n);  // no window yet: the request is simply dropped
+  EXPECT_EQ(n.ZadanieRysowania, 0);
 }
 
 }  // namespace
