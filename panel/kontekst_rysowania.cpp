@@ -11,9 +11,16 @@ constexpr float Pi = std::numbers::pi_v<float>;
 // The moves tried, in this order, to take a point off a near diagonal.
 constexpr TPunktCalk RuchyWyrownania[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
-int32_t Zaokraglij(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t Zaokraglij(double v) { return ZaokraglijPiksel(v); }
 
 }  // namespace
+
+int32_t ZaokraglijPiksel(double v) {
+  constexpr double Granica = 1 << 28;
+  if (!(v > -Granica)) return -(1 << 28);  // also a value that is not a number
+  if (v > Granica) return 1 << 28;
+  return static_cast<int32_t>(std::nearbyint(v));
+}
 
 int32_t BokWarstwy(int32_t komorki, int32_t cellPx) {
   const int64_t bok = static_cast<int64_t>(std::max(0, komorki)) * BezpiecznyRozmiarKratki(cellPx);
@@ -47,11 +54,11 @@ void KontekstRysowania::Skaluj(float& x, float& y) const {
 }
 
 int32_t KontekstRysowania::PikselX(float x) const {
-  return Zaokraglij(x - static_cast<float>(OriginX * CellPx));
+  return Zaokraglij(static_cast<double>(x) - static_cast<double>(OriginX) * CellPx);
 }
 
 int32_t KontekstRysowania::PikselY(float y) const {
-  return Zaokraglij(y - static_cast<float>(OriginY * CellPx));
+  return Zaokraglij(static_cast<double>(y) - static_cast<double>(OriginY) * CellPx);
 }
 
 TPunktCalk KontekstRysowania::Piksel(float x, float y) const {
@@ -60,7 +67,7 @@ TPunktCalk KontekstRysowania::Piksel(float x, float y) const {
 }
 
 bool KontekstRysowania::WidocznyPunkt(int32_t x, int32_t y) const {
-  const int32_t dx = x - OriginX, dy = y - OriginY;
+  const int64_t dx = static_cast<int64_t>(x) - OriginX, dy = static_cast<int64_t>(y) - OriginY;
   return dx >= 0 && dx <= Cols && dy >= 0 && dy <= Rows;
 }
 

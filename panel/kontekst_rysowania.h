@@ -18,11 +18,17 @@ struct TWidokRysowania {
   float HFrac = 0.5f, VFrac = 0.5f;  // scroll fractions 0..1
 };
 
-// The smallest cell size the painter works with: the primitives and the mouse arithmetic divide by it.
-constexpr int32_t MinimalnyRozmiarKratki = 1;
+// The cell sizes the painter works with: the primitives and the mouse arithmetic divide by the cell
+// size, and fonts and bitmaps grow with it, so a damaged window-layout file is held to this range.
+constexpr int32_t MinimalnyRozmiarKratki = 1, MaksymalnyRozmiarKratki = 256;
 inline int32_t BezpiecznyRozmiarKratki(int32_t cellPx) {
-  return cellPx < MinimalnyRozmiarKratki ? MinimalnyRozmiarKratki : cellPx;
+  return cellPx < MinimalnyRozmiarKratki ? MinimalnyRozmiarKratki
+                                         : cellPx > MaksymalnyRozmiarKratki ? MaksymalnyRozmiarKratki : cellPx;
 }
+
+// A coordinate rounded half to even to a whole pixel, held far outside any bitmap but within int32,
+// so that elements placed far away in a layout are simply not seen.
+int32_t ZaokraglijPiksel(double v);
 
 // The layout bitmap's side for a number of cells: held to NajwiekszyBokBitmapy pixels, so that a wild
 // screen size in a layout cannot ask for gigabytes (nor overflow the arithmetic).

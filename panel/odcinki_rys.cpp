@@ -58,8 +58,9 @@ bool DoZwrotnicy(const TZwWk& z, int32_t sx, int32_t sy, int32_t px, int32_t py,
                {z.MinusX, z.MinusY, z.PrzesuniecieMinus}};
   for (const auto& k : konce) {
     if (px != k.X || py != k.Y) continue;
-    cel.X = 8.0f * static_cast<float>(z.PozycjaX + k.X) + 8 + static_cast<float>(z.PrzesunieciePozycji.X + k.O.X) / 2;
-    cel.Y = 8.0f * static_cast<float>(z.PozycjaY + k.Y) + 8 + static_cast<float>(z.PrzesunieciePozycji.Y + k.O.Y) / 2;
+    const auto f = [](int32_t v) { return static_cast<float>(v); };  // no int sums: far points cannot overflow
+    cel.X = 8 * (f(z.PozycjaX) + f(k.X)) + 8 + (f(z.PrzesunieciePozycji.X) + f(k.O.X)) / 2;
+    cel.Y = 8 * (f(z.PozycjaY) + f(k.Y)) + 8 + (f(z.PrzesunieciePozycji.Y) + f(k.O.Y)) / 2;
     return true;
   }
   return false;

@@ -39,6 +39,9 @@ constexpr TRegulaKoloru RegulyKoloruZwrotnicy[] = {
     {[](const TZwWk& z, bool) { return z.Zastopowana && (z.LezyPlus || z.LezyMinus); }, KolorPurpurowy},
 };
 
+// Layout numbers are taken to floats before any sum, so that far-away points cannot overflow.
+float F(int32_t v) { return static_cast<float>(v); }
+
 TPunktJ Suma(TPunktJ a, TPunktJ b, float s) { return {a.X + b.X * s, a.Y + b.Y * s}; }
 
 float Odleglosc(TPunktJ a, TPunktJ b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -64,8 +67,8 @@ struct TKwadrat {
   float X1, Y1, X2, Y2;
 };
 TKwadrat KwadratZwrotnicy(const TZwWk& z) {
-  const float cx = std::nearbyint(16.0f * static_cast<float>(z.PozycjaX) + static_cast<float>(z.PrzesunieciePozycji.X) + 8);
-  const float cy = std::nearbyint(16.0f * static_cast<float>(z.PozycjaY) + static_cast<float>(z.PrzesunieciePozycji.Y) + 8);
+  const float cx = std::nearbyint(16 * F(z.PozycjaX) + F(z.PrzesunieciePozycji.X) + 8);
+  const float cy = std::nearbyint(16 * F(z.PozycjaY) + F(z.PrzesunieciePozycji.Y) + 8);
   return {cx - 7, cy - 7, cx + 8, cy + 8};
 }
 
@@ -92,9 +95,9 @@ void RysujRozjazd(Nastawnia& n, KontekstRysowania& k, const TZwWk& z) {
   if (!n.PokazNumeryZw) return;
   TPunkt blizszy{z.PlusX, z.PlusY}, dalszy{z.MinusX, z.MinusY};
   if (z.OpisPoDrugiejStronie) std::swap(blizszy, dalszy);
-  const TPunktJ C{4.0f * static_cast<float>(2 * z.PozycjaX + z.WspolnyX + blizszy.X) + 8,
-                  4.0f * static_cast<float>(2 * z.PozycjaY + z.WspolnyY + blizszy.Y) + 8};
-  const float a = std::atan2(static_cast<float>(z.WspolnyY - blizszy.Y), static_cast<float>(z.WspolnyX - blizszy.X));
+  const TPunktJ C{4 * (2 * F(z.PozycjaX) + F(z.WspolnyX) + F(blizszy.X)) + 8,
+                  4 * (2 * F(z.PozycjaY) + F(z.WspolnyY) + F(blizszy.Y)) + 8};
+  const float a = std::atan2(F(z.WspolnyY) - F(blizszy.Y), F(z.WspolnyX) - F(blizszy.X));
   const TPunktJ daleko = Srodek(dalszy.X, dalszy.Y);
   const TPunktJ u1{std::cos(a + Pi / 2), std::sin(a + Pi / 2)}, u2{std::cos(a - Pi / 2), std::sin(a - Pi / 2)};
   const TPunktJ u = Odleglosc(Suma(C, u2, 1), daleko) > Odleglosc(Suma(C, u1, 1), daleko) ? u2 : u1;
@@ -112,13 +115,13 @@ void RysujWykolejnice(Nastawnia& n, KontekstRysowania& k, const TZwWk& z, uint32
   const bool zajetaWolna = !z.NumerPociagu.empty() && !z.Zablokowana;
 
   p.Pioro.Kolor = naO && !zajetaWolna ? KolorSzary : kolor;
-  Linia(k, {8.0f * static_cast<float>(z.PozycjaX + z.WspolnyX) + 8, 8.0f * static_cast<float>(z.PozycjaY + z.WspolnyY) + 8},
-        {8.0f * static_cast<float>(z.PozycjaX + T.X) + 8, 8.0f * static_cast<float>(z.PozycjaY + T.Y) + 8});
+  Linia(k, {8 * (F(z.PozycjaX) + F(z.WspolnyX)) + 8, 8 * (F(z.PozycjaY) + F(z.WspolnyY)) + 8},
+        {8 * (F(z.PozycjaX) + F(T.X)) + 8, 8 * (F(z.PozycjaY) + F(T.Y)) + 8});
   p.Pioro.Kolor = kolor;
 
-  const TPunktJ C{4.0f * static_cast<float>(2 * z.PozycjaX + z.WspolnyX + T.X) + 7.5f,
-                  4.0f * static_cast<float>(2 * z.PozycjaY + z.WspolnyY + T.Y) + 7.5f};
-  float a = std::atan2(static_cast<float>(z.WspolnyY - T.Y), static_cast<float>(z.WspolnyX - T.X));
+  const TPunktJ C{4 * (2 * F(z.PozycjaX) + F(z.WspolnyX) + F(T.X)) + 7.5f,
+                  4 * (2 * F(z.PozycjaY) + F(z.WspolnyY) + F(T.Y)) + 7.5f};
+  float a = std::atan2(F(z.WspolnyY) - F(T.Y), F(z.WspolnyX) - F(T.X));
   const TPunktJ srodekO = Srodek(O.X, O.Y);
   {
     const TPunktJ nn{std::cos(a - Pi / 2), std::sin(a - Pi / 2)};
@@ -231,8 +234,8 @@ uint32_t KolorZwrotnicy(const TZwWk& z, bool fazaMigania, uint32_t tlo) {
 }
 
 TPunktJ SrodekNogi(const TZwWk& z, int32_t x, int32_t y, TPunkt przesuniecie) {
-  return {8.0f * static_cast<float>(z.PozycjaX + x) + 8 + static_cast<float>(z.PrzesunieciePozycji.X + przesuniecie.X) / 2,
-          8.0f * static_cast<float>(z.PozycjaY + y) + 8 + static_cast<float>(z.PrzesunieciePozycji.Y + przesuniecie.Y) / 2};
+  return {8 * (F(z.PozycjaX) + F(x)) + 8 + (F(z.PrzesunieciePozycji.X) + F(przesuniecie.X)) / 2,
+          8 * (F(z.PozycjaY) + F(y)) + 8 + (F(z.PrzesunieciePozycji.Y) + F(przesuniecie.Y)) / 2};
 }
 
 void RysujZwrotnice(Nastawnia& n, KontekstRysowania& k, uint32_t tlo) {

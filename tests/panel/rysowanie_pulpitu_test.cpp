@@ -395,3 +395,36 @@ TEST(OdswiezPulpity, ARequestBecomesOneInvalidationAndIsCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RysujPulpit, FarAwayElementsAndWildViewsPaintWithoutOverflow) {
+  constexpr int32_t Daleko = 2000000000;
+  for (int32_t cell : {32, 100000}) {
+    TScenaPulpitu s;
+    s.n.PierwszeRysowanie = 1;  // every section is drawn, wherever it lies
+    s.n.Odcinki.resize(2);
+    TOdcinek& o = s.n.Odcinki[0];
+    o.NazwaIT = "a", o.NazwaToru = "1", o.PokazNumerPociagu = 1, o.Zamkniety = 1, o.Skos12 = 1;
+    o.S1X = -Daleko, o.S1Y = Daleko, o.P1X = Daleko, o.P1Y = -Daleko, o.P2X = -Daleko, o.P2Y = Daleko;
+    o.S2X = Daleko, o.S2Y = Daleko;
+    s.n.Odcinki[1].S1X = Daleko, s.n.Odcinki[1].P1X = Daleko, s.n.Odcinki[1].S2Y = -Daleko;
+    s.n.ZwrotniceWk.resize(2);
+    TZwWk& z = s.n.ZwrotniceWk[0];
+    z.PozycjaX = 3, z.PozycjaY = 3, z.WspolnyX = Daleko, z.WspolnyY = -Daleko, z.PlusX = Daleko, z.PlusY = Daleko;
+    z.MinusX = -Daleko, z.Vplus = 1, z.Vminus = 1, z.ZnacznikPlus = 1;
+    z.PrzesunieciePozycji = {Daleko, Daleko}, z.PrzesuniecieWspolnego = {Daleko, -Daleko};
+    s.n.ZwrotniceWk[1] = z;
+    s.n.ZwrotniceWk[1].Vplus = 0;
+    s.n.ZwrotniceWk[1].PozycjaX = 4;
+    s.n.Przejazdy.resize(1);
+    s.n.Przejazdy[0].Koniec1X = Daleko, s.n.Przejazdy[0].Koniec2Y = -Daleko;
+    s.widok = {Daleko, -Daleko, 64, 37, cell, 0.5f, 0.5f};
+    s.Rysuj();
+    s.widok.OriginX = s.widok.OriginY = 0;
+    s.Rysuj();
+    EXPECT_LE(s.L().Szerokosc(), NajwiekszyBokBitmapy);
+  }
+}
+
+}  // namespace
