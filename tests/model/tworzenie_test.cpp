@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "interlocking/obj_sbl.h"
 #include "model/nastawnia.h"
+#include "tests/link/watki_procesu.h"
 #include "tests/model/uslugi_testowe.h"
 
 namespace fs = std::filesystem;
@@ -227,6 +229,38 @@ TEST_F(Tworzenie, ShutdownFreesTheListsAndMayRunTwice) {
   EXPECT_TRUE(n.OknaPulpitu.empty());
   EXPECT_EQ(n.pPBLTD2, nullptr);
   ZamknijNastawnie(n);
+}
+
+// Every way out ends the receiver thread itself, not only the object standing for it: the confirmed
+// close question, the shut-down after a cancelled layout choice, and a core object simply destroyed.
+TEST_F(Tworzenie, NoWayOutLeavesTheReceiverThreadRunning) {
+  enum class Wyjscie { PytanieOK, ZamkniecieBezUkladu, ZniszczenieRdzenia };
+  for (Wyjscie w : {Wyjscie::PytanieOK, Wyjscie::ZamkniecieBezUkladu, Wyjscie::ZniszczenieRdzenia}) {
+    SCOPED_TRACE(static_cast<int>(w));
+    const int przed = LiczbaWatkowProcesu();
+    {
+      auto m = std::make_unique<Nastawnia>();
+      m->Uslugi = n.Uslugi;
+      m->FolderProgramu = n.FolderProgramu;
+      if (w != Wyjscie::ZamkniecieBezUkladu) m->ParametryWywolania = {Plik("Abc.kvx")};
+      EXPECT_EQ(UtworzNastawnie(*m, Wczytywanie()), w != Wyjscie::ZamkniecieBezUkladu);
+      ASSERT_EQ(LiczbaWatkowProcesu(), przed + 1);
+      switch (w) {
+        case Wyjscie::PytanieOK:
+          dialogi.OdpowiedzNaPytanie = MB::IDOK;
+          ASSERT_TRUE(PotwierdzZamkniecie(*m));
+          EXPECT_EQ(CzekajNaLiczbeWatkow(przed), przed);  // stopped before the window goes
+          break;
+        case Wyjscie::ZamkniecieBezUkladu:
+          ZamknijNastawnie(*m);
+          EXPECT_EQ(CzekajNaLiczbeWatkow(przed), przed);
+          break;
+        case Wyjscie::ZniszczenieRdzenia:
+          break;
+      }
+    }
+    EXPECT_EQ(CzekajNaLiczbeWatkow(przed), przed);
+  }
 }
 
 TEST_F(Tworzenie, LineBlockComponentLogsThroughTheRecorder) {
