@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
+#include "gui/nastawnia/frm_pulpit.h"
+#include "gui/nastawnia/frm_spec.h"
 #include "gui/nastawnia/rejestrator_widok.h"
 #include "tests/gui/aplikacja.h"
 #include "tests/model/uslugi_testowe.h"
@@ -63,6 +66,26 @@ TEST_F(OknoGlowne, CancelInTheCloseQuestionKeepsTheWindowOpen) {
 
   dialogi.OdpowiedzNaPytanie = MB::IDOK;
   EXPECT_TRUE(okno.close());
+  EXPECT_FALSE(okno.isVisible());
+  EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
+}
+
+// The program runs until the main window is closed, even while an extra panel window or the
+// special-command window is still shown.
+TEST_F(OknoGlowne, ClosingTheMainWindowEndsTheProgramWhileOtherWindowsAreShown) {
+  DAR07EDU okno(uslugi, folder.string(), {Uklad("Abc.kvx")});
+  TfrmPulpit dodatkowe;
+  TfrmSPEC spec;
+  okno.show();
+  dodatkowe.show();
+  spec.show();
+  dialogi.OdpowiedzNaPytanie = MB::IDOK;
+  QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
+  QTimer straznik;
+  straznik.setSingleShot(true);
+  QObject::connect(&straznik, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  straznik.start(3000);
+  EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop went on after the main window closed";
   EXPECT_FALSE(okno.isVisible());
   EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
 }
