@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/frm_spec.h"
 #include "gui/nastawnia/rejestrator_widok.h"
 #include "tests/gui/aplikacja.h"
+#include "tests/link/watki_procesu.h"
 #include "tests/model/uslugi_testowe.h"
 
 namespace fs = std::filesystem;
@@ -31,9 +33,9 @@ struct OknoGlowne : ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  std::string Uklad(const std::string& nazwa) {
+  std::string Uklad(const std::string& nazwa, const std::string& tresc = "") {
     const fs::path p = folder / nazwa;
-    std::ofstream(p) << "";
+    std::ofstream(p) << tresc;
     return p.string();
   }
 
@@ -70,6 +72,23 @@ TEST_F(OknoGlowne, CancelInTheCloseQuestionKeepsTheWindowOpen) {
   EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
 }
 
+// A faulty layout line is reported once with the stage that names the line; the window then goes on
+// with its base caption and without the start-up that a complete creation leads to.
+TEST_F(OknoGlowne, FaultyLayoutIsReportedWithItsLineAndStopsTheStartUp) {
+  const std::string zla = "odc B none 5 18 x 18 8 18 9 18 1 0 0 160 160 0 0 0 0";
+  DAR07EDU okno(uslugi, folder.string(), {Uklad("Zla.kvx", zla + "\n")});
+  EXPECT_FALSE(okno.ZakonczenieZadane());
+  ASSERT_EQ(dialogi.Komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.Komunikaty[0].Tytul, "Pulpit nastawczy");
+  EXPECT_EQ(dialogi.Komunikaty[0].Flagi, MB::OK | MB::ICONERROR);
+  EXPECT_TRUE(dialogi.Komunikaty[0].Tekst.ends_with(" (wczytywanie \"" + zla + "\")"))
+      << dialogi.Komunikaty[0].Tekst;
+  EXPECT_EQ(okno.windowTitle(), "Pulpit nastawczy");
+  EXPECT_EQ(okno.Rdzen().PierwszyTakt, 0);
+  EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
+  EXPECT_EQ(okno.Rdzen().NazwaStacji, "");
+}
+
 // The program runs until the main window is closed, even while an extra panel window or the
 // special-command window is still shown.
 TEST_F(OknoGlowne, ClosingTheMainWindowEndsTheProgramWhileOtherWindowsAreShown) {
@@ -90,13 +109,17 @@ TEST_F(OknoGlowne, ClosingTheMainWindowEndsTheProgramWhileOtherWindowsAreShown) 
   EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
 }
 
-TEST_F(OknoGlowne, CancelledLayoutChoiceEndsTheProgramWithoutAThread) {
-  DAR07EDU okno(uslugi, folder.string(), {});
-  EXPECT_TRUE(okno.ZakonczenieZadane());
-  EXPECT_EQ(dialogi.Filtry.size(), 1u);
-  EXPECT_EQ(okno.windowTitle(), "Pulpit nastawczy: ");
-  okno.FormDestroy();  // what the window's destruction does, once more there
-  EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
+// Creation goes on to its end after a cancelled layout choice, so the receiver thread runs; the
+// window's destruction, which is all that main() does before it returns, ends it.
+TEST_F(OknoGlowne, CancelledLayoutChoiceEndsTheProgramAndTheWindowTakesItsThread) {
+  auto okno = std::make_unique<DAR07EDU>(uslugi, folder.string(), std::vector<std::string>{});
+  EXPECT_TRUE(okno->ZakonczenieZadane());
+  EXPECT_EQ(dialogi.Filtry, std::vector<std::string>{"Plik .kvx|*.kvx|Plik .stc|*.stc|*.*|*.*"});
+  EXPECT_EQ(okno->windowTitle(), "Pulpit nastawczy: ");
+  ASSERT_NE(okno->Rdzen().WatekOdbioru, nullptr);
+  const int zOknem = LiczbaWatkowProcesu();
+  okno.reset();
+  EXPECT_LE(CzekajNaLiczbeWatkow(zOknem - 1), zOknem - 1);
 }
 
 }  // namespace
