@@ -116,6 +116,26 @@ TEST_F(Tworzenie, CancelledOpenDialogLoadsNothingAndEndsTheProgram) {
   EXPECT_EQ(n.WatekOdbioru, nullptr);
 }
 
+// Without a layout creation still runs to its end and leaves what the step, the painter and the link
+// take for granted from the first tick on.
+TEST_F(Tworzenie, CreationWithoutALayoutLeavesWhatLaterWorkReliesOn) {
+  EXPECT_FALSE(UtworzNastawnie(n, Wczytywanie()));
+  EXPECT_EQ(n.PoprawkiPikseli[16 - PoprawkiPikseliPierwszyWiersz][74], -1);  // the fixed cells are written
+  EXPECT_EQ(n.PoprawkiPikseli[17 - PoprawkiPikseliPierwszyWiersz][91], 1);
+  EXPECT_EQ(n.PoprawkiPikseli[18 - PoprawkiPikseliPierwszyWiersz][74], 0);
+  ASSERT_NE(n.KolejkaStatusu, nullptr);
+  EXPECT_TRUE(n.KolejkaStatusu->Pusta());
+  ASSERT_NE(n.pPBLTD2, nullptr);
+  EXPECT_TRUE(n.pPBLTD2->OnTxKom && n.pPBLTD2->OnStan && n.pPBLTD2->OnPolaczenie && n.pPBLTD2->OnLog);
+  EXPECT_EQ(n.OstatniTakt, 123456u);
+  EXPECT_EQ(n.PierwszyTakt, 1);
+  EXPECT_EQ(n.WybranyObraz, -1);
+  EXPECT_EQ(n.RozmiarWidoku, (TPunkt{64, 37}));  // no screen record: the base view stays
+  EXPECT_EQ(n.RozmiarKratki, 16);
+  EXPECT_EQ(n.BrakTransmisji, 1);
+  EXPECT_EQ(n.edtLogZapis, "log_20261221_01.txt");
+}
+
 TEST_F(Tworzenie, FailedLoadNamesTheStageAndStopsCreation) {
   n.ParametryWywolania = {Plik("Abc.kvx")};
   auto zly = [](Nastawnia& m, const std::string&) {
