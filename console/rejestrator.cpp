@@ -23,6 +23,8 @@ constexpr TTrasaWpisu TrasyWpisow[] = {
 };
 
 constexpr int32_t VK_CONTROL = 0x11;
+constexpr uint32_t KolorCzerwony = 0x0000FF;
+constexpr uint32_t KolorBialy = 0xFFFFFF;
 
 const TTrasaWpisu* TrasaWpisu(char rodzaj) {
   for (const TTrasaWpisu& t : TrasyWpisow)
@@ -112,4 +114,11 @@ void PotwierdzAlarm(Nastawnia& n) {
   n.TekstStatusu.clear();
   n.ZadanieRysowania = 1;
   n.StatusPodpowiedz = 0;
+}
+
+void KolorujPanelAlarmow(Nastawnia& n) {
+  const uint32_t kolor = n.AlarmyNiepotwierdzone && n.FazaMigania ? KolorCzerwony : KolorBialy;
+  if (n.pnlLogAlarmy.Color == kolor) return;
+  n.pnlLogAlarmy.Color = kolor;
+  if (n.OnKolorAlarmow) n.OnKolorAlarmow(kolor);
 }

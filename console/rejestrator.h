@@ -28,6 +28,12 @@ struct TStanRejestratora {
   // The message line under the panel (drawn red while CzasStatusu is 0, i.e. a lasting message).
   std::string TekstStatusu;
 
+  // The panel around the alarm pane, whose colour (0x00BBGGRR) the step turns red and white in turn
+  // while alarms wait for acknowledgement.
+  struct TPanelLogAlarmy {
+    uint32_t Color = 0xFFFFFF;
+  } pnlLogAlarmy;
+
   // The message-line and alarm globals (CzasSymulacji, AlarmyNiepotwierdzone, CzasStatusu,
   // StatusPodpowiedz, ZadanieRysowania) are the model's (model/stan.h).
 
@@ -35,6 +41,8 @@ struct TStanRejestratora {
   std::function<void(TPanelRejestratora, const std::string&)> OnWpis;
   // Called after acknowledgement removed this many lines from the front of memLogAlarmy.
   std::function<void(int32_t)> OnPotwierdzenie;
+  // Called when the alarm panel's colour changed.
+  std::function<void(uint32_t)> OnKolorAlarmow;
 };
 
 // Appends one recorder line of the kind 'I', 'A', 'P', 'R' or 'M'; any other kind writes nothing.
@@ -44,3 +52,7 @@ void Loguj(Nastawnia& n, char rodzaj, const std::string& tekst);
 // Acknowledges the oldest unacknowledged alarm, or all of them while Ctrl is held.
 // Does nothing when there is none. The message line is cleared once no alarm is left.
 void PotwierdzAlarm(Nastawnia& n);
+
+// Colours the alarm panel for the blink phase FazaMigania has just taken: while alarms wait, red in
+// phase 1 and white in phase 0; once none waits, white. The step calls it on every phase change.
+void KolorujPanelAlarmow(Nastawnia& n);

@@ -92,7 +92,7 @@ TRejestratorWidok::TRejestratorWidok(Nastawnia& n, QWidget* rodzic) : QWidget(ro
   });
   btnLogZapis = new QPushButton("Zapisz", this);
   connect(btnLogZapis, &QPushButton::clicked, this, [this] { btnLogZapisClick(); });
-  UstawKolorAlarmow(kolorAlarmow_);
+  UstawKolorAlarmow(n_.pnlLogAlarmy.Color);
 
   for (const std::string& l : n_.memLogInfo) memLogInfo->appendPlainText(Tekst(l));
   for (const std::string& l : n_.memLogRoz) memLogRoz->appendPlainText(Tekst(l));
@@ -100,12 +100,14 @@ TRejestratorWidok::TRejestratorWidok(Nastawnia& n, QWidget* rodzic) : QWidget(ro
   OdswiezAlarmy();
   n_.OnWpis = [this](TPanelRejestratora p, const std::string& linia) { Dopisz(p, linia); };
   n_.OnPotwierdzenie = [this](int32_t) { OdswiezAlarmy(); };
+  n_.OnKolorAlarmow = [this](uint32_t kolor) { UstawKolorAlarmow(kolor); };
   resize(1024, 615);
 }
 
 TRejestratorWidok::~TRejestratorWidok() {
   n_.OnWpis = nullptr;
   n_.OnPotwierdzenie = nullptr;
+  n_.OnKolorAlarmow = nullptr;
 }
 
 QPlainTextEdit* TRejestratorWidok::Memo(TPanelRejestratora p) const {
@@ -129,7 +131,6 @@ void TRejestratorWidok::OdswiezAlarmy() {
 }
 
 void TRejestratorWidok::UstawKolorAlarmow(uint32_t kolor) {
-  kolorAlarmow_ = kolor;
   QPalette pal = pnlLogAlarmy->palette();
   pal.setColor(QPalette::Window, KolorBGR(kolor));
   pnlLogAlarmy->setPalette(pal);

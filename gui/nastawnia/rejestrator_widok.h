@@ -22,7 +22,8 @@ class TRejestratorWidok : public QWidget {
   explicit TRejestratorWidok(Nastawnia& n, QWidget* rodzic = nullptr);
   ~TRejestratorWidok() override;
 
-  // The colour of the frame around the alarm pane (0x00BBGGRR); the step makes it blink.
+  // Shows the colour of the frame around the alarm pane (0x00BBGGRR); it follows the core's
+  // pnlLogAlarmy, which the step makes blink.
   void UstawKolorAlarmow(uint32_t kolor);
   // Shows the core's export name in the edit (the name chosen at start-up, for one).
   void PokazNazweEksportu();
@@ -44,5 +45,4 @@ class TRejestratorWidok : public QWidget {
   void OdswiezAlarmy();
 
   Nastawnia& n_;
-  uint32_t kolorAlarmow_ = 0xFFFFFF;
 };

@@ -161,4 +161,33 @@ TEST_F(Rejestrator, AcknowledgementWithoutAlarmsRecordsNothing) {
   EXPECT_EQ(n.TekstStatusu, "Nie można wykonać polecenia: x");
 }
 
+TEST_F(Rejestrator, AlarmPanelBlinksRedAndWhiteWhileAlarmsWaitAndTurnsWhiteOnceNoneIsLeft) {
+  std::vector<uint32_t> kolory;
+  n.OnKolorAlarmow = [&kolory](uint32_t k) { kolory.push_back(k); };
+  EXPECT_EQ(n.pnlLogAlarmy.Color, 0xFFFFFFu);
+  struct Faza {
+    bool Alarm;        // an alarm is recorded (or, when false, the last one acknowledged) first
+    uint8_t Faza;      // the blink phase just taken
+    uint32_t Kolor;
+  };
+  const Faza fazy[] = {
+      {false, 1, 0xFFFFFF},  // nothing waits: white in both phases
+      {false, 0, 0xFFFFFF},
+      {true, 1, 0x0000FF},   // an alarm waits: red in phase 1
+      {true, 0, 0xFFFFFF},   // and white in phase 0
+      {true, 1, 0x0000FF},
+      {false, 0, 0xFFFFFF},  // acknowledged in the red phase: white at the next phase change
+      {false, 1, 0xFFFFFF},
+  };
+  for (const Faza& f : fazy) {
+    if (f.Alarm && !n.AlarmyNiepotwierdzone) Loguj(n, 'A', "a");
+    if (!f.Alarm && n.AlarmyNiepotwierdzone) PotwierdzAlarm(n);
+    n.FazaMigania = f.Faza;
+    KolorujPanelAlarmow(n);
+    EXPECT_EQ(n.pnlLogAlarmy.Color, f.Kolor);
+  }
+  // The window hears of changes only.
+  EXPECT_EQ(kolory, (std::vector<uint32_t>{0x0000FF, 0xFFFFFF, 0x0000FF, 0xFFFFFF}));
+}
+
 }  // namespace

@@ -93,6 +93,26 @@ TEST_F(RejestratorWidok, AcknowledgementRemovesTheAlarmFromItsPaneOnly) {
   EXPECT_EQ(w.memLogInfo->blockCount(), 5);
 }
 
+TEST_F(RejestratorWidok, TheAlarmFrameFollowsTheCoresBlink) {
+  auto w = std::make_unique<TRejestratorWidok>(n);
+  auto kolor = [&w] { return w->pnlLogAlarmy->palette().color(QPalette::Window); };
+  EXPECT_EQ(kolor(), QColor(Qt::white));
+  Loguj(n, 'A', "a1");
+  n.FazaMigania = 1;
+  KolorujPanelAlarmow(n);
+  EXPECT_EQ(kolor(), QColor(Qt::red));
+  n.FazaMigania = 0;
+  KolorujPanelAlarmow(n);
+  EXPECT_EQ(kolor(), QColor(Qt::white));
+
+  // A panel made while the frame is red shows it red.
+  n.FazaMigania = 1;
+  KolorujPanelAlarmow(n);
+  w.reset();
+  w = std::make_unique<TRejestratorWidok>(n);
+  EXPECT_EQ(kolor(), QColor(Qt::red));
+}
+
 TEST_F(RejestratorWidok, TheCoreOutlivesThePanel) {
   auto w = std::make_unique<TRejestratorWidok>(n);
   w.reset();
