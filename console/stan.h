@@ -31,7 +31,9 @@ struct TStanKonsoli : TStanRejestratora {
   uint8_t StartDwaRodzaje = 0;
   uint8_t WymuszonyPociag = 0, WymuszonyManewr = 0;
 
-  std::string edtLogZapis;         // text of the export-name edit, mirrored both ways by the window
+  // Text of the export-name edit, mirrored both ways by the window; the start-up replaces the
+  // edit's own default with the first free name of the day.
+  std::string edtLogZapis = "log.txt";
 
   uint8_t PropagacjaStopu = 0;     // set only while a stop is being passed along a TD2 line
 };

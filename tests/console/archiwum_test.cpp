@@ -160,6 +160,12 @@ TEST_F(Archiwum, ALinkOfThatNameIsReplacedNotWrittenThrough) {
   EXPECT_FALSE(fs::is_symlink(folder / "log.txt"));
 }
 
+TEST_F(Archiwum, BeforeTheStartUpChoosesANameTheEditHoldsLogTxt) {
+  Loguj(n, 'I', "x");
+  EXPECT_EQ(ZapiszArchiwum(n, n.edtLogZapis).Kod, TKodZapisu::Zapisano);
+  EXPECT_EQ(Zawartosc(folder), std::set<std::string>{"log.txt"});
+}
+
 TEST_F(Archiwum, DefaultNameIsTheFirstFreeNumberOfToday) {
   EXPECT_EQ(WybierzNazweEksportu(n), "log_20260307_01.txt");
   Pisz(folder / "log_20260307_01.txt", "");
