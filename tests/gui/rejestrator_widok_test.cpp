@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +50,35 @@ struct RejestratorWidok : ::testing::Test {
     n.CzasSymulacji = 0.25;
   }
 };
+
+TEST_F(RejestratorWidok, FourCaptionedReadOnlyPanesAndTheExportField) {
+  TRejestratorWidok w(n);
+  struct Pane {
+    QLabel* Etykieta;
+    QPlainTextEdit* Notatka;
+    const char* Podpis;
+  };
+  const Pane panele[] = {
+      {w.lblLogInfo, w.memLogInfo, "Polecenia, komunikaty, alarmy:"},
+      {w.lblLogRoz, w.memLogRoz, "Rozkazy dla urządzeń wykonawczych:"},
+      {w.lblLogMeld, w.memLogMeld, "Meldunki od urządzeń wykonawczych:"},
+      {w.lblLogAlarmy, w.memLogAlarmy, "Niepotwierdzone alarmy:"},
+  };
+  for (const Pane& p : panele) {
+    SCOPED_TRACE(p.Podpis);
+    EXPECT_EQ(p.Etykieta->text(), QString::fromUtf8(p.Podpis));
+    EXPECT_TRUE(p.Notatka->isReadOnly());
+    EXPECT_EQ(p.Notatka->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(p.Notatka->maximumBlockCount(), 0);  // never trimmed
+    EXPECT_TRUE(QFontInfo(p.Notatka->font()).fixedPitch());
+    EXPECT_EQ(p.Notatka->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_LT(p.Notatka->palette().color(QPalette::Base).lightness(), 128);
+  }
+  EXPECT_EQ(w.lblLogAlarmy->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_TRUE(w.lblLogAlarmy->font().bold());
+  EXPECT_EQ(w.lblLogZapis->text(), "Zapis archiwum do pliku:");
+  EXPECT_EQ(w.btnLogZapis->text(), "Zapisz");
+}
 
 TEST_F(RejestratorWidok, PanesShowWhatWasRecordedBeforeAndFollowEachNewLine) {
   Loguj(n, 'I', "Start");
