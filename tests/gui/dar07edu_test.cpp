@@ -12,6 +12,7 @@
 
 #include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/frm_spec.h"
+#include "gui/nastawnia/pole_pulpitu.h"
 #include "gui/nastawnia/rejestrator_widok.h"
 #include "tests/gui/aplikacja.h"
 #include "tests/link/watki_procesu.h"
@@ -87,6 +88,38 @@ TEST_F(OknoGlowne, FaultyLayoutIsReportedWithItsLineAndStopsTheStartUp) {
   EXPECT_EQ(okno.Rdzen().PierwszyTakt, 0);
   EXPECT_EQ(okno.Rdzen().WatekOdbioru, nullptr);
   EXPECT_EQ(okno.Rdzen().NazwaStacji, "");
+}
+
+// After a faulty line the window goes on showing what was read before it, with no post-load work
+// done: painting that partial station must be as safe as painting a complete one.
+TEST_F(OknoGlowne, PartialStationAfterAFaultyLineIsPaintedSafely) {
+  std::ifstream przyklad(std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx");
+  std::vector<std::string> linie;
+  for (std::string l; std::getline(przyklad, l);) linie.push_back(l);
+  ASSERT_GT(linie.size(), 80u);
+  int tylkoPasek = 0;
+  for (size_t ciecie : {3u, 30u, 37u, 56u, 58u, 62u, 70u, 80u, 88u}) {
+    SCOPED_TRACE(ciecie);
+    std::string tresc;
+    for (size_t i = 0; i < linie.size(); ++i) {
+      if (i == ciecie) tresc += "odc B none 5 18 x 18 8 18 9 18 1 0 0 160 160 0 0 0 0\n";
+      tresc += linie[i] + "\n";
+    }
+    dialogi.Komunikaty.clear();
+    DAR07EDU okno(uslugi, folder.string(), {Uklad("Zla.kvx", tresc)});
+    ASSERT_EQ(dialogi.Komunikaty.size(), 1u);
+    okno.resize(1200, 800);
+    okno.show();
+    const QImage obraz = okno.imgPulpit->grab().toImage();
+    int narysowane = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) narysowane += qRed(obraz.pixel(x, y)) > 0x80;
+    // The elements read before the faulty line are on the panel, beside what the status bar shows.
+    if (ciecie == 3u) tylkoPasek = narysowane;
+    else EXPECT_GT(narysowane, tylkoPasek);
+    okno.Timer1Timer();
+    okno.imgPulpit->grab();
+  }
 }
 
 // The program runs until the main window is closed, even while an extra panel window or the
