@@ -1,5 +1,6 @@
 #include "common/tokenizer_pulpitu.h"
 
+#include <algorithm>
 #include <array>
 
 void PodzielNaLiniePulpitu(std::string_view tekst, std::vector<std::string_view>& linie) {
@@ -103,4 +104,11 @@ TRodzajLiniiPulpitu RozpoznajSlowoKluczowe(std::string_view slowo) {
     if (s.DowolnaWielkosc ? RowneBezWielkosciAscii(slowo, s.Slowo) : slowo == s.Slowo) return s.Rodzaj;
   }
   return R::Nieznana;
+}
+
+TRodzajLiniiPulpitu RodzajLiniiPulpitu(std::string_view linia) {
+  const size_t od = linia.find_first_not_of(' ');
+  if (od == std::string_view::npos) return R::Nieznana;
+  const size_t do_ = std::min(linia.find(' ', od), linia.size());
+  return RozpoznajSlowoKluczowe(linia.substr(od, do_ - od));
 }

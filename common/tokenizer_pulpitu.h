@@ -33,3 +33,7 @@ enum class TRodzajLiniiPulpitu : uint8_t {
 // The kind of a line from its keyword. The settings, element and most extra keywords match only exactly
 // as written; the through-route and dependency keywords match in any mix of ASCII letter case.
 TRodzajLiniiPulpitu RozpoznajSlowoKluczowe(std::string_view slowo);
+
+// The kind of a line by its first word, without splitting the whole line. It equals the kind of the
+// line's token [0]: a keyword holds no quote, so a word that is one ends where that token ends.
+TRodzajLiniiPulpitu RodzajLiniiPulpitu(std::string_view linia);

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct Nastawnia;
-struct TIndeksNazw;
+struct TNazwyElementow;
 
 // One extra-dependency definition.
 class TDefDodZal {
@@ -17,7 +17,7 @@ class TDefDodZal {
 
   // Reads a comma list of dependencies: "name+" / "name-" of a switch, else a section's circuit name,
   // else a signal, else a level crossing; anything else is an alarm.
-  void WczytajListe(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view lista);
+  void WczytajListe(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view lista);
 
   uint8_t Wybrana = 0;                  // this variant is the selected one of its group
   std::vector<int32_t> ZwrotnicePlus;   // switches that must lie plus
@@ -31,7 +31,7 @@ class TDefDodZal {
 class TDefZWOB : public TDefDodZal {
  public:
   // Reads the head: a switch name with the suffix "+", "-", "+P", "-P", "+M" or "-M".
-  void Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view naglowek);
+  void Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view naglowek);
 
   int32_t Zwrotnica = -1;  // the protected switch; -1 unknown (matches nothing)
   uint8_t WPlus = 0, WMinus = 0;
@@ -42,7 +42,7 @@ class TDefZWOB : public TDefDodZal {
 class TDefSygnDZ : public TDefDodZal {
  public:
   // Reads the signal name and the kind: "ZWTO", "ZWTOm", "50" or "100".
-  void Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view sygnal, std::string_view rodzaj);
+  void Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view sygnal, std::string_view rodzaj);
 
   int32_t Sygnal = -1;  // -1 unknown (matches nothing)
   uint8_t RodzajZWTO = 0, RodzajZWTOm = 0, Rodzaj50 = 0, Rodzaj100 = 0;
@@ -54,7 +54,7 @@ class TDefSDH {
   virtual ~TDefSDH() = default;
 
   // Reads the start and end signals, each "*" (any signal) or a comma list of names.
-  void Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view od, std::string_view do_);
+  void Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view od, std::string_view do_);
 
   std::vector<int32_t> SygnalyOd;  // empty: any signal
   std::vector<int32_t> SygnalyDo;

@@ -21,16 +21,17 @@ void DlaKazdejPozycji(std::string_view lista, F&& f) {
   }
 }
 
-void Dopisz(std::vector<int32_t>& cel, const std::vector<int32_t>& zrodlo) {
-  cel.insert(cel.end(), zrodlo.begin(), zrodlo.end());
+// Appends every element of the name to `cel`; false when there is none.
+bool Dopisz(std::vector<int32_t>& cel, const TIndeksNazw& indeks, std::string_view nazwa) {
+  const size_t przed = cel.size();
+  indeks.DlaKazdego(nazwa, [&](int32_t i) { cel.push_back(i); });
+  return cel.size() > przed;
 }
 
 // The signals named in a list, in array order, each once.
-std::vector<int32_t> SygnalyListy(const TIndeksNazw& nazwy, std::string_view lista) {
+std::vector<int32_t> SygnalyListy(const TNazwyElementow& nazwy, std::string_view lista) {
   std::vector<int32_t> wynik;
-  DlaKazdejPozycji(lista, [&](std::string_view nazwa) {
-    Dopisz(wynik, TIndeksNazw::Znajdz(nazwy.SygnalyWgNazwy, nazwa));
-  });
+  DlaKazdejPozycji(lista, [&](std::string_view nazwa) { Dopisz(wynik, nazwy.Sygnaly, nazwa); });
   std::sort(wynik.begin(), wynik.end());
   wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
   return wynik;
@@ -38,29 +39,22 @@ std::vector<int32_t> SygnalyListy(const TIndeksNazw& nazwy, std::string_view lis
 
 }  // namespace
 
-void TDefDodZal::WczytajListe(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view lista) {
+void TDefDodZal::WczytajListe(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view lista) {
   DlaKazdejPozycji(lista, [&](std::string_view pozycja) {
     const char ostatni = pozycja.back();
-    if (ostatni == '+' || ostatni == '-') {
-      const auto& zwrotnice = TIndeksNazw::Znajdz(nazwy.ZwrotniceWgNazwy, pozycja.substr(0, pozycja.size() - 1));
-      if (!zwrotnice.empty()) {
-        Dopisz(ostatni == '+' ? ZwrotnicePlus : ZwrotniceMinus, zwrotnice);
-        return;
-      }
+    if ((ostatni == '+' || ostatni == '-') &&
+        Dopisz(ostatni == '+' ? ZwrotnicePlus : ZwrotniceMinus, nazwy.Zwrotnice,
+               pozycja.substr(0, pozycja.size() - 1))) {
+      return;
     }
-    if (const auto& l = TIndeksNazw::Znajdz(nazwy.OdcinkiWgNazwyIT, pozycja); !l.empty()) {
-      Dopisz(OdcinkiZal, l);
-    } else if (const auto& s = TIndeksNazw::Znajdz(nazwy.SygnalyWgNazwy, pozycja); !s.empty()) {
-      Dopisz(SygnalyZal, s);
-    } else if (const auto& p = TIndeksNazw::Znajdz(nazwy.PrzejazdyWgNazwy, pozycja); !p.empty()) {
-      Dopisz(PrzejazdyZal, p);
-    } else {
+    if (!Dopisz(OdcinkiZal, nazwy.Odcinki, pozycja) && !Dopisz(SygnalyZal, nazwy.Sygnaly, pozycja) &&
+        !Dopisz(PrzejazdyZal, nazwy.Przejazdy, pozycja)) {
       Loguj(n, 'A', "Nierozpoznana zależność OB/Do/ZwTO: " + std::string(pozycja));
     }
   });
 }
 
-void TDefZWOB::Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view naglowek) {
+void TDefZWOB::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view naglowek) {
   struct TPrzyrostek {
     std::string_view Tekst;
     uint8_t Plus, Minus, Poc, Man;
@@ -80,18 +74,18 @@ void TDefZWOB::Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view 
       break;
     }
   }
-  const auto& zwrotnice = TIndeksNazw::Znajdz(nazwy.ZwrotniceWgNazwy, nazwa);
-  if (zwrotnice.empty()) {
+  std::vector<int32_t> zwrotnice;
+  if (!Dopisz(zwrotnice, nazwy.Zwrotnice, nazwa)) {
     Loguj(n, 'A', "Nierozpoznana nazwa zwrotnicy w defOB: " + std::string(nazwa));
   } else {
     Zwrotnica = zwrotnice.front();
   }
 }
 
-void TDefSygnDZ::Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view sygnal,
+void TDefSygnDZ::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view sygnal,
                          std::string_view rodzaj) {
-  const auto& sygnaly = TIndeksNazw::Znajdz(nazwy.SygnalyWgNazwy, sygnal);
-  if (sygnaly.empty()) {
+  std::vector<int32_t> sygnaly;
+  if (!Dopisz(sygnaly, nazwy.Sygnaly, sygnal)) {
     Loguj(n, 'A', "Nierozpoznana nazwa sygnalizatora w defDo/defZwTO: " + std::string(sygnal));
   } else {
     Sygnal = sygnaly.front();
@@ -105,7 +99,7 @@ void TDefSygnDZ::Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_vie
   }
 }
 
-void TDefSDH::Wczytaj(Nastawnia& n, const TIndeksNazw& nazwy, std::string_view od, std::string_view do_) {
+void TDefSDH::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view od, std::string_view do_) {
   bool blad = false;
   if (od != "*") {
     SygnalyOd = SygnalyListy(nazwy, od);

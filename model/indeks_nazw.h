@@ -1,43 +1,64 @@
-// Names of the elements read so far, for the lookups the loader makes while it reads: duplicate names,
-// the SSP switch-on slots and the dependency entries. Each list holds indexes in array order, so a
-// lookup answers exactly what a scan of the array would, without the scan.
+// The elements of one array by one of their names, for the lookups the loader makes while it reads:
+// duplicate names, the SSP switch-on slots and the dependency entries. The index keeps only element
+// indexes and reads the names from the array itself, so adding an element costs no copy of its name.
+// Lookups answer exactly what a scan of the array would: every element of the name, in array order.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-struct TIndeksNazw {
-  using TLista = std::vector<int32_t>;
+class TIndeksNazw {
+ public:
+  // nazwa(i): the name of element i under which it is indexed.
+  explicit TIndeksNazw(std::function<std::string_view(int32_t)> nazwa) : nazwa_(std::move(nazwa)) {}
 
-  struct THash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-  };
-  using TMapa = std::unordered_map<std::string, TLista, THash, std::equal_to<>>;
+  // Adds element `indeks` (not yet added) under `nazwaElementu`; returns how many elements had the
+  // name before it.
+  int32_t Dodaj(int32_t indeks, std::string_view nazwaElementu);
+  // Room for this many elements before the first is added.
+  void Zarezerwuj(size_t elementy);
+  // Forgets every element.
+  void Wyczysc();
 
-  TMapa ZwrotniceWgNazwy;     // TZwWk::Nazwa, exact
-  TMapa OdcinkiWgNazwyIT;     // TOdcinek::NazwaIT, exact
-  TMapa SygnalyWgNazwy;       // TSygn::Nazwa, exact
-  TMapa SygnalyWgKlucza;      // KluczNazwy of TSygn::Nazwa
-  TMapa PrzejazdyWgNazwy;     // TPrzejazd::Nazwa, exact
-  TMapa PrzejazdyWgEtykiety;  // TPrzejazd::Opis, exact
-  TMapa PrzejazdySzWgNazwy;   // TPrzejazdSz::Nazwa, exact
-  TMapa PrzejazdySzWgEtykiety;  // TPrzejazdSz::Opis, exact
-
-  // The indexes under the name, empty when there are none.
-  static const TLista& Znajdz(const TMapa& mapa, std::string_view nazwa) {
-    static const TLista pusta;
-    auto it = mapa.find(nazwa);
-    return it == mapa.end() ? pusta : it->second;
+  // Calls f(index) for every element of the name, in the order they were added.
+  template <typename F>
+  void DlaKazdego(std::string_view nazwa, F&& f) const {
+    for (int32_t i = Pierwszy(nazwa); i >= 0; i = nastepny_[i]) f(i);
   }
-  // Adds an index under the name; returns how many elements had the name before.
-  static size_t Dodaj(TMapa& mapa, std::string_view nazwa, int32_t indeks) {
-    auto it = mapa.find(nazwa);
-    if (it == mapa.end()) it = mapa.emplace(std::string(nazwa), TLista{}).first;
-    it->second.push_back(indeks);
-    return it->second.size() - 1;
-  }
+  bool Zawiera(std::string_view nazwa) const { return Pierwszy(nazwa) >= 0; }
+
+ private:
+  static uint32_t Hasz(std::string_view s);
+  int32_t Pierwszy(std::string_view nazwa) const;
+  void Powieksz();
+
+  std::function<std::string_view(int32_t)> nazwa_;
+  std::vector<int32_t> kubelki_;   // open addressing: the first element of a name, -1 free
+  std::vector<uint32_t> hasze_;    // per element
+  std::vector<int32_t> nastepny_;  // per element: the next element of the same name, -1 none
+  std::vector<int32_t> ostatni_;   // per first element of a name: the last one of that name
+  std::vector<int32_t> liczba_;    // per first element of a name: how many have it
+  int32_t nazw_ = 0;               // occupied buckets
+};
+
+struct TStanModelu;
+
+// The indexes the loader keeps while it reads, over the arrays of one model.
+struct TNazwyElementow {
+  explicit TNazwyElementow(const TStanModelu& m);
+  TNazwyElementow(const TNazwyElementow&) = delete;
+  TNazwyElementow& operator=(const TNazwyElementow&) = delete;
+
+  TIndeksNazw Zwrotnice;           // TZwWk::Nazwa
+  TIndeksNazw Odcinki;             // TOdcinek::NazwaIT
+  TIndeksNazw Sygnaly;             // TSygn::Nazwa
+  TIndeksNazw SygnalyWgKlucza;     // KluczNazwy of TSygn::Nazwa, held in KluczeSygnalow
+  TIndeksNazw Przejazdy;           // TPrzejazd::Nazwa
+  TIndeksNazw EtykietyPrzejazdow;  // TPrzejazd::Opis
+  TIndeksNazw PrzejazdySz;         // TPrzejazdSz::Nazwa
+  TIndeksNazw EtykietyPrzejazdowSz;  // TPrzejazdSz::Opis
+  std::vector<std::string> KluczeSygnalow;
 };

@@ -1,6 +1,7 @@
 #include "model/wczytywanie.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -112,11 +113,35 @@ class TTokeny {
   const std::vector<std::string_view>& t_;
 };
 
+// A fresh element appended to its array and filled in place by its line; when the line turns out to
+// be faulty (an exception leaves before Zatwierdz) it is taken off again.
+template <typename T>
+class TNowyElement {
+ public:
+  explicit TNowyElement(std::vector<T>& tablica) : tablica_(tablica), element_(tablica.emplace_back()) {}
+  ~TNowyElement() {
+    if (!zatwierdzony_) tablica_.pop_back();
+  }
+  TNowyElement(const TNowyElement&) = delete;
+  TNowyElement& operator=(const TNowyElement&) = delete;
+
+  T& operator*() const { return element_; }
+  int32_t Indeks() const { return static_cast<int32_t>(tablica_.size() - 1); }
+  void Zatwierdz() { zatwierdzony_ = true; }
+
+ private:
+  std::vector<T>& tablica_;
+  T& element_;
+  bool zatwierdzony_ = false;
+};
+
 class TWczytywanie {
  public:
-  explicit TWczytywanie(Nastawnia& n) : n_(n) {}
+  explicit TWczytywanie(Nastawnia& n) : n_(n), nazwy_(n) {}
 
-  void Linia(std::string_view linia);
+  // Room for every element at once; returns the kind of every line.
+  std::vector<TRodzajLiniiPulpitu> Zarezerwuj(const std::vector<std::string_view>& linie);
+  void Linia(std::string_view linia, TRodzajLiniiPulpitu rodzaj);
 
  private:
   void Odc(const TTokeny& t);
@@ -140,8 +165,8 @@ class TWczytywanie {
 
   void Alarm(const std::string& tekst) { Loguj(n_, 'A', tekst); }
   // One alarm per earlier element of the same name (or label).
-  void Powtorzenia(size_t ile, const std::string& poczatek, const std::string& nazwa) {
-    for (size_t i = 0; i < ile; ++i) Alarm(poczatek + nazwa);
+  void Powtorzenia(int32_t ile, const std::string& poczatek, const std::string& nazwa) {
+    for (int32_t i = 0; i < ile; ++i) Alarm(poczatek + nazwa);
   }
   void PrzebudujKluczeSygnalow();
 
@@ -157,28 +182,27 @@ class TWczytywanie {
   }
   // Earlier crossings of the same name and label. Crossings without a label are no namesakes.
   template <typename TP>
-  void PowtorzeniaPrzejazdu(TIndeksNazw::TMapa& wgNazwy, TIndeksNazw::TMapa& wgEtykiety, const TP& p,
-                            int32_t indeks, const std::string& rodzaj) {
-    Powtorzenia(TIndeksNazw::Dodaj(wgNazwy, p.Nazwa, indeks), "Powtórzona nazwa " + rodzaj, p.Nazwa);
-    if (!p.Opis.empty()) {
-      Powtorzenia(TIndeksNazw::Dodaj(wgEtykiety, p.Opis, indeks), "Powtórzona etykieta " + rodzaj, p.Opis);
-    }
+  void PowtorzeniaPrzejazdu(TIndeksNazw& wgNazwy, TIndeksNazw& wgEtykiety, const TP& p, int32_t indeks,
+                            const std::string& rodzaj) {
+    Powtorzenia(wgNazwy.Dodaj(indeks, p.Nazwa), "Powtórzona nazwa " + rodzaj, p.Nazwa);
+    if (!p.Opis.empty()) Powtorzenia(wgEtykiety.Dodaj(indeks, p.Opis), "Powtórzona etykieta " + rodzaj, p.Opis);
   }
 
   Nastawnia& n_;
-  TIndeksNazw nazwy_;
+  TNazwyElementow nazwy_;
   std::vector<std::string_view> tokeny_;
 };
 
-void TWczytywanie::Linia(std::string_view linia) {
+void TWczytywanie::Linia(std::string_view linia, TRodzajLiniiPulpitu rodzaj) {
   n_.EtapWczytywania.assign("wczytywanie \"");
   n_.EtapWczytywania.append(linia);
   n_.EtapWczytywania.push_back('"');
+  using R = TRodzajLiniiPulpitu;
+  if (rodzaj == R::Nieznana || rodzaj == R::Ct) return;
   PodzielLiniePulpitu(linia, tokeny_);
   if (tokeny_.size() < 2) return;
   const TTokeny t(tokeny_);
-  using R = TRodzajLiniiPulpitu;
-  switch (RozpoznajSlowoKluczowe(t[0])) {
+  switch (rodzaj) {
     case R::Odc: Odc(t); break;
     case R::Zw: Zw(t); break;
     case R::Sygn: Sygn(t); break;
@@ -205,9 +229,40 @@ void TWczytywanie::Linia(std::string_view linia) {
   }
 }
 
+// Room for every element at once: a large station would otherwise move its big records several times
+// while the arrays grow.
+std::vector<TRodzajLiniiPulpitu> TWczytywanie::Zarezerwuj(const std::vector<std::string_view>& linie) {
+  std::vector<TRodzajLiniiPulpitu> rodzaje;
+  rodzaje.reserve(linie.size());
+  std::array<size_t, static_cast<size_t>(TRodzajLiniiPulpitu::DefSDH) + 1> liczby{};
+  for (std::string_view linia : linie) {
+    rodzaje.push_back(RodzajLiniiPulpitu(linia));
+    ++liczby[static_cast<size_t>(rodzaje.back())];
+  }
+  auto ile = [&](TRodzajLiniiPulpitu r) { return liczby[static_cast<size_t>(r)]; };
+  using R = TRodzajLiniiPulpitu;
+  n_.Odcinki.reserve(ile(R::Odc));
+  n_.ZwrotniceWk.reserve(ile(R::Zw));
+  n_.Sygnaly.reserve(ile(R::Sygn));
+  n_.Przejazdy.reserve(ile(R::Prz));
+  n_.PrzejazdySz.reserve(ile(R::Przsz));
+  n_.ObiektyPrzej.reserve(n_.ObiektyPrzej.size() + ile(R::Prz) + ile(R::Przsz));
+  n_.BLinie.reserve(ile(R::Blin));
+  n_.ObiektySBL.reserve(n_.ObiektySBL.size() + ile(R::Blin));
+  n_.PBLe.reserve(ile(R::Pbl));
+  n_.Obiekty.reserve(n_.Obiekty.size() + ile(R::Obj));
+  nazwy_.Odcinki.Zarezerwuj(ile(R::Odc));
+  nazwy_.Zwrotnice.Zarezerwuj(ile(R::Zw));
+  nazwy_.Sygnaly.Zarezerwuj(ile(R::Sygn));
+  nazwy_.SygnalyWgKlucza.Zarezerwuj(ile(R::Sygn));
+  nazwy_.KluczeSygnalow.reserve(ile(R::Sygn));
+  return rodzaje;
+}
+
 void TWczytywanie::Odc(const TTokeny& t) {
   t.Wymagaj(16);
-  TOdcinek o;
+  TNowyElement nowy(n_.Odcinki);
+  TOdcinek& o = *nowy;
   if (t[1].find(',') != std::string_view::npos) {
     std::vector<std::string> nazwy = Lista(t[1]);
     if (!nazwy.empty()) {
@@ -243,20 +298,20 @@ void TWczytywanie::Odc(const TTokeny& t) {
   }
   o.NumerNaOsi = t.Liczba() >= 20 ? t.Flaga(19) : o.Pogladowy;
 
-  const int32_t indeks = static_cast<int32_t>(n_.Odcinki.size());
+  nowy.Zatwierdz();
   if (!o.NazwaIT.empty() &&
       (TenSamPunkt(o.P1X, o.P1Y, o.S1X, o.S1Y) || TenSamPunkt(o.P2X, o.P2Y, o.S2X, o.S2Y) ||
        TenSamPunkt(o.P1X, o.P1Y, o.S2X, o.S2Y) || TenSamPunkt(o.P2X, o.P2Y, o.S1X, o.S1Y))) {
     Alarm("Nieprawidłowe współrzędne odc.: " + o.NazwaIT + " (" + std::to_string(o.P1X) + "," +
           std::to_string(o.P1Y) + ")");
   }
-  TIndeksNazw::Dodaj(nazwy_.OdcinkiWgNazwyIT, o.NazwaIT, indeks);
-  n_.Odcinki.push_back(std::move(o));
+  if (!o.NazwaIT.empty()) nazwy_.Odcinki.Dodaj(nowy.Indeks(), o.NazwaIT);
 }
 
 void TWczytywanie::Zw(const TTokeny& t) {
   t.Wymagaj(15);
-  TZwWk z;
+  TNowyElement nowy(n_.ZwrotniceWk);
+  TZwWk& z = *nowy;
   z.NazwaIT = t.TekstBezNone(1);
   z.Nazwa = t.Tekst(2);
   z.Sprzezona = t.TekstBezNone(3);
@@ -282,21 +337,20 @@ void TWczytywanie::Zw(const TTokeny& t) {
     z.PrzesunieciePozycji = z.PrzesuniecieWspolnego = z.PrzesunieciePlus = z.PrzesuniecieMinus = przesuniecie;
   }
 
-  const int32_t indeks = static_cast<int32_t>(n_.ZwrotniceWk.size());
-  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.ZwrotniceWgNazwy, z.Nazwa, indeks), "Powtórzona nazwa zw./wk.: ",
-              z.Nazwa);
+  nowy.Zatwierdz();
+  Powtorzenia(nazwy_.Zwrotnice.Dodaj(nowy.Indeks(), z.Nazwa), "Powtórzona nazwa zw./wk.: ", z.Nazwa);
   if (TenSamPunkt(z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY) ||
       TenSamPunkt(z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY) ||
       TenSamPunkt(z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY)) {
     Alarm("Nieprawidłowe współrzędne zw./wk.: " + z.Nazwa);
   }
-  n_.ZwrotniceWk.push_back(std::move(z));
 }
 
 void TWczytywanie::Sygn(const TTokeny& t) {
   t.Wymagaj(24);
   if (t[23] == "1") {
-    TPowt p;
+    TNowyElement nowy(n_.Powtarzacze);
+    TPowt& p = *nowy;
     p.Nazwa = t.Tekst(1);
     p.PrzedX = t.Calk(2);
     p.PrzedY = t.Calk(3);
@@ -305,14 +359,15 @@ void TWczytywanie::Sygn(const TTokeny& t) {
     p.ZaX = t.Calk(6);
     p.ZaY = t.Calk(7);
     if (t.Liczba() >= 27) p.Pogladowy = t.Flaga(26);
+    nowy.Zatwierdz();
     if (TenSamPunkt(p.PrzedX, p.PrzedY, p.PozycjaX, p.PozycjaY) ||
         TenSamPunkt(p.ZaX, p.ZaY, p.PozycjaX, p.PozycjaY)) {
       Alarm("Nieprawidłowe współrzędne powt.: " + p.Nazwa);
     }
-    n_.Powtarzacze.push_back(std::move(p));
     return;
   }
-  TSygn s;
+  TNowyElement nowy(n_.Sygnaly);
+  TSygn& s = *nowy;
   s.Nazwa = t.Tekst(1);
   s.PrzedX = t.Calk(2);
   s.PrzedY = t.Calk(3);
@@ -343,13 +398,14 @@ void TWczytywanie::Sygn(const TTokeny& t) {
   s.SamoczynnySBL = s.Typ == 2;
   s.WjazdSBL = s.Typ > 1 && s.StartPoc;
 
-  const int32_t indeks = static_cast<int32_t>(n_.Sygnaly.size());
-  Powtorzenia(TIndeksNazw::Dodaj(nazwy_.SygnalyWgNazwy, s.Nazwa, indeks), "Powtórzona nazwa sygn.: ", s.Nazwa);
-  TIndeksNazw::Dodaj(nazwy_.SygnalyWgKlucza, KluczNazwy(n_, s.Nazwa), indeks);
+  nowy.Zatwierdz();
+  const int32_t indeks = nowy.Indeks();
+  Powtorzenia(nazwy_.Sygnaly.Dodaj(indeks, s.Nazwa), "Powtórzona nazwa sygn.: ", s.Nazwa);
+  nazwy_.KluczeSygnalow.push_back(KluczNazwy(n_, s.Nazwa));
+  nazwy_.SygnalyWgKlucza.Dodaj(indeks, nazwy_.KluczeSygnalow.back());
   if (TenSamPunkt(s.PrzedX, s.PrzedY, s.PozycjaX, s.PozycjaY) || TenSamPunkt(s.ZaX, s.ZaY, s.PozycjaX, s.PozycjaY)) {
     Alarm("Nieprawidłowe współrzędne sygn.: " + s.Nazwa);
   }
-  n_.Sygnaly.push_back(std::move(s));
 }
 
 void TWczytywanie::Prz(const TTokeny& t) {
@@ -362,7 +418,7 @@ void TWczytywanie::Prz(const TTokeny& t) {
   p.ZamykaniePrzebiegowe = flagi ? t.Flaga(9) : 1;
 
   const int32_t indeks = static_cast<int32_t>(n_.Przejazdy.size());
-  PowtorzeniaPrzejazdu(nazwy_.PrzejazdyWgNazwy, nazwy_.PrzejazdyWgEtykiety, p, indeks, "przej.: ");
+  PowtorzeniaPrzejazdu(nazwy_.Przejazdy, nazwy_.EtykietyPrzejazdow, p, indeks, "przej.: ");
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, -1, indeks, p.Sterowany != 0));
   n_.Przejazdy.push_back(std::move(p));
 }
@@ -392,8 +448,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
     }
     auto rozwiaz = [&](std::string_view lista, std::vector<int32_t>& cel) {
       for (const std::string& nazwa : Lista(lista)) {
-        const auto& l = TIndeksNazw::Znajdz(nazwy_.SygnalyWgKlucza, KluczNazwy(n_, nazwa));
-        cel.insert(cel.end(), l.begin(), l.end());
+        nazwy_.SygnalyWgKlucza.DlaKazdego(KluczNazwy(n_, nazwa), [&](int32_t s) { cel.push_back(s); });
       }
       std::sort(cel.begin(), cel.end());
       cel.erase(std::unique(cel.begin(), cel.end()), cel.end());
@@ -404,7 +459,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
   if (t.Liczba() >= 26) p.NumeryTorow = Lista(t[25]);
 
   const int32_t indeks = static_cast<int32_t>(n_.PrzejazdySz.size());
-  PowtorzeniaPrzejazdu(nazwy_.PrzejazdySzWgNazwy, nazwy_.PrzejazdySzWgEtykiety, p, indeks, "przej. sz.: ");
+  PowtorzeniaPrzejazdu(nazwy_.PrzejazdySz, nazwy_.EtykietyPrzejazdowSz, p, indeks, "przej. sz.: ");
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, indeks, -1, true));
   n_.PrzejazdySz.push_back(std::move(p));
 }
@@ -478,7 +533,8 @@ void TWczytywanie::Pbl(const TTokeny& t) {
 
 void TWczytywanie::Obj(const TTokeny& t) {
   t.Wymagaj(4);
-  TObiekt o;
+  TNowyElement nowy(n_.Obiekty);
+  TObiekt& o = *nowy;
   o.Typ = static_cast<uint8_t>(t.Calk(1));
   o.PozycjaX = t.Calk(2);
   o.PozycjaY = t.Calk(3);
@@ -492,7 +548,7 @@ void TWczytywanie::Obj(const TTokeny& t) {
   std::replace(o.Tekst.begin(), o.Tekst.end(), '_', ' ');
   o.LaczeObrazu = o.Tekst.starts_with("obraz:") || o.Tekst.starts_with("obraz>:") || o.Tekst.starts_with("<obraz:");
   UstawAtrybutyTekstu(o.Tekst, o.Kolor, o.Wyrownanie, o.Rozmiar);
-  n_.Obiekty.push_back(std::move(o));
+  nowy.Zatwierdz();
 }
 
 void TWczytywanie::Czas(const TTokeny& t) {
@@ -523,9 +579,10 @@ void TWczytywanie::Ekrany(const TTokeny& t) {
 }
 
 void TWczytywanie::PrzebudujKluczeSygnalow() {
-  nazwy_.SygnalyWgKlucza.clear();
+  nazwy_.SygnalyWgKlucza.Wyczysc();
   for (size_t i = 0; i < n_.Sygnaly.size(); ++i) {
-    TIndeksNazw::Dodaj(nazwy_.SygnalyWgKlucza, KluczNazwy(n_, n_.Sygnaly[i].Nazwa), static_cast<int32_t>(i));
+    nazwy_.KluczeSygnalow[i] = KluczNazwy(n_, n_.Sygnaly[i].Nazwa);
+    nazwy_.SygnalyWgKlucza.Dodaj(static_cast<int32_t>(i), nazwy_.KluczeSygnalow[i]);
   }
 }
 
@@ -663,11 +720,18 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
   OproznijTablice(n);
   std::vector<std::string_view> linie;
   PodzielNaLiniePulpitu(tekst, linie);
-  n.SkrotPulpitu = LiczSHA256(TekstLiniiPulpitu(linie));
+  // The digest of the text as the editor writes it: every line followed by CR LF.
+  TSHA256 skrot;
+  for (std::string_view linia : linie) {
+    skrot.Dodaj(linia);
+    skrot.Dodaj("\r\n");
+  }
+  n.SkrotPulpitu = skrot.Wynik();
   // A byte-order mark some text editors put in front is no part of the first keyword.
   if (!linie.empty() && linie.front().starts_with(kBOM)) linie.front().remove_prefix(kBOM.size());
   TWczytywanie w(n);
-  for (std::string_view linia : linie) w.Linia(linia);
+  const std::vector<TRodzajLiniiPulpitu> rodzaje = w.Zarezerwuj(linie);
+  for (size_t i = 0; i < linie.size(); ++i) w.Linia(linie[i], rodzaje[i]);
 }
 
 void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst) {

@@ -11,3 +11,14 @@ TEST(LiczSHA256, ZnaneSkrotyMalymiCyframiSzesnastkowymi) {
 }
 
 TEST(LiczSHA256, PustyTekstDajePustySkrot) { EXPECT_EQ(LiczSHA256(""), ""); }
+
+TEST(TSHA256, KawalkamiJakWCalosci) {
+  TSHA256 s;
+  s.Dodaj("ab");
+  s.Dodaj("");
+  s.Dodaj("c");
+  EXPECT_EQ(s.Wynik(), LiczSHA256("abc"));
+  TSHA256 pusty;
+  pusty.Dodaj("");
+  EXPECT_EQ(pusty.Wynik(), "");
+}

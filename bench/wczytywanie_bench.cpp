@@ -1,0 +1,70 @@
+// Loading a large station against plain tokenising of the same text. Arguments: number of sections.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "bench/generator_stacji.h"
+#include "common/tokenizer_pulpitu.h"
+#include "model/nastawnia.h"
+#include "model/wczytywanie.h"
+
+namespace {
+
+const std::string& Stacja(int32_t odcinki) {
+  static std::map<int32_t, std::string> stacje;
+  auto it = stacje.find(odcinki);
+  if (it != stacje.end()) return it->second;
+  std::ifstream plik(std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx", std::ios::binary);
+  std::stringstream wzorzec;
+  wzorzec << plik.rdbuf();
+  const std::string w = wzorzec.str();
+  return stacje.emplace(odcinki, GenerujStacje(w, KopieDlaOdcinkow(w, odcinki))).first->second;
+}
+
+void Tokenizacja(benchmark::State& stan) {
+  const std::string& tekst = Stacja(static_cast<int32_t>(stan.range(0)));
+  std::vector<std::string_view> linie, tokeny;
+  for (auto _ : stan) {
+    size_t liczba = 0;
+    PodzielNaLiniePulpitu(tekst, linie);
+    for (auto l : linie) {
+      PodzielLiniePulpitu(l, tokeny);
+      liczba += tokeny.size();
+    }
+    benchmark::DoNotOptimize(liczba);
+  }
+  stan.SetBytesProcessed(static_cast<int64_t>(stan.iterations() * tekst.size()));
+}
+
+// Up to, not including, the post-load linking: lines, digest, records, alarms, objects.
+void Wczytywanie(benchmark::State& stan) {
+  const std::string& tekst = Stacja(static_cast<int32_t>(stan.range(0)));
+  bool alarmy = false;
+  for (auto _ : stan) {
+    stan.PauseTiming();
+    auto n = std::make_unique<Nastawnia>();
+    stan.ResumeTiming();
+    WczytajLiniePulpitu(*n, tekst);
+    stan.PauseTiming();
+    alarmy |= !n->memLogAlarmy.empty();
+    n.reset();
+    stan.ResumeTiming();
+  }
+  if (alarmy) stan.SkipWithError("the synthetic station raised alarms");
+  stan.SetBytesProcessed(static_cast<int64_t>(stan.iterations() * tekst.size()));
+}
+
+// The machine is shared: the fastest of the repetitions is the figure least disturbed by other work.
+double Najkrotszy(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+}  // namespace
+
+BENCHMARK(Tokenizacja)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Najkrotszy);
+BENCHMARK(Wczytywanie)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Najkrotszy);
+BENCHMARK_MAIN();
