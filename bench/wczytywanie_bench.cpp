@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -60,6 +61,40 @@ void Wczytywanie(benchmark::State& stan) {
   stan.SetBytesProcessed(static_cast<int64_t>(stan.iterations() * tekst.size()));
 }
 
+// Both measured in turn on the same text, so that a machine busy with other work slows both alike: the
+// counter "stosunek" is loading time over tokenising time (the target is at most 3).
+void StosunekDoTokenizacji(benchmark::State& stan) {
+  using Zegar = std::chrono::steady_clock;
+  const std::string& tekst = Stacja(static_cast<int32_t>(stan.range(0)));
+  std::vector<std::string_view> linie, tokeny;
+  std::vector<double> tokenizacja, wczytywanie;
+  for (auto _ : stan) {
+    auto n = std::make_unique<Nastawnia>();
+    const auto t0 = Zegar::now();
+    size_t liczba = 0;
+    PodzielNaLiniePulpitu(tekst, linie);
+    for (auto l : linie) {
+      PodzielLiniePulpitu(l, tokeny);
+      liczba += tokeny.size();
+    }
+    benchmark::DoNotOptimize(liczba);
+    const auto t1 = Zegar::now();
+    WczytajLiniePulpitu(*n, tekst);
+    const auto t2 = Zegar::now();
+    tokenizacja.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    wczytywanie.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  // Medians: a single disturbed pass moves neither figure.
+  auto mediana = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double t = mediana(tokenizacja), w = mediana(wczytywanie);
+  stan.counters["tokenizacja_ms"] = t;
+  stan.counters["wczytywanie_ms"] = w;
+  stan.counters["stosunek"] = w / t;
+}
+
 // The machine is shared: the fastest of the repetitions is the figure least disturbed by other work.
 double Najkrotszy(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
@@ -67,4 +102,5 @@ double Najkrotszy(const std::vector<double>& v) { return *std::min_element(v.beg
 
 BENCHMARK(Tokenizacja)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Najkrotszy);
 BENCHMARK(Wczytywanie)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Najkrotszy);
+BENCHMARK(StosunekDoTokenizacji)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -49,6 +49,17 @@ bool VUStrToInt32(std::string_view tekst, int32_t& wynik) {
     ++p;
   }
   if (p == koniec) return false;
+  if (koniec - p <= 9) {
+    // Nine digits cannot leave the int32 range: no check per digit (layout files are mostly such numbers).
+    int32_t krotka = 0;
+    for (; p != koniec; ++p) {
+      const unsigned cyfra = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (cyfra > 9) return false;
+      krotka = krotka * 10 + static_cast<int32_t>(cyfra);
+    }
+    wynik = ujemna ? -krotka : krotka;
+    return true;
+  }
   int64_t wartosc = 0;
   for (; p != koniec; ++p) {
     if (*p < '0' || *p > '9') return false;

@@ -15,72 +15,73 @@ uint32_t TIndeksNazw::Hasz(std::string_view s) {
   return h;
 }
 
+uint32_t TIndeksNazw::Przygotuj(std::string_view nazwa) const {
+  const uint32_t h = Hasz(nazwa);
+  if (!kubelki_.empty()) __builtin_prefetch(&kubelki_[h & (kubelki_.size() - 1)]);
+  return h;
+}
+
 int32_t TIndeksNazw::Pierwszy(std::string_view nazwa) const {
   if (kubelki_.empty()) return -1;
   const uint32_t h = Hasz(nazwa);
   const size_t maska = kubelki_.size() - 1;
   for (size_t k = h & maska;; k = (k + 1) & maska) {
-    const int32_t e = kubelki_[k];
-    if (e < 0) return -1;
-    if (hasze_[e] == h && nazwa_(e) == nazwa) return e;
+    const TKubelek& b = kubelki_[k];
+    if (b.Element < 0) return -1;
+    if (b.Hasz == h && nazwa_(b.Element) == nazwa) return b.Element;
   }
 }
 
 void TIndeksNazw::Powieksz() {
-  std::vector<int32_t> stare(kubelki_.empty() ? 64 : kubelki_.size() * 2, -1);
+  std::vector<TKubelek> stare(kubelki_.empty() ? 64 : kubelki_.size() * 2);
   stare.swap(kubelki_);
   const size_t maska = kubelki_.size() - 1;
-  for (int32_t e : stare) {
-    if (e < 0) continue;
-    size_t k = hasze_[e] & maska;
-    while (kubelki_[k] >= 0) k = (k + 1) & maska;
-    kubelki_[k] = e;
+  for (const TKubelek& b : stare) {
+    if (b.Element < 0) continue;
+    size_t k = b.Hasz & maska;
+    while (kubelki_[k].Element >= 0) k = (k + 1) & maska;
+    kubelki_[k] = b;
   }
 }
 
-int32_t TIndeksNazw::Dodaj(int32_t indeks, std::string_view nazwaElementu) {
+int32_t TIndeksNazw::Dodaj(int32_t indeks, std::string_view nazwaElementu, uint32_t h) {
   if (static_cast<size_t>(nazw_ + 1) * 2 > kubelki_.size()) Powieksz();
-  if (static_cast<size_t>(indeks) >= hasze_.size()) {
+  if (static_cast<size_t>(indeks) >= nastepny_.size()) {
     const size_t n = static_cast<size_t>(indeks) + 1;
-    hasze_.resize(n, 0);
     nastepny_.resize(n, -1);
     ostatni_.resize(n, -1);
     liczba_.resize(n, 0);
   }
-  const uint32_t h = Hasz(nazwaElementu);
-  hasze_[indeks] = h;
   nastepny_[indeks] = -1;
   const size_t maska = kubelki_.size() - 1;
   for (size_t k = h & maska;; k = (k + 1) & maska) {
-    const int32_t e = kubelki_[k];
-    if (e < 0) {
-      kubelki_[k] = indeks;
+    TKubelek& b = kubelki_[k];
+    if (b.Element < 0) {
+      b = {indeks, h};
       ostatni_[indeks] = indeks;
       liczba_[indeks] = 1;
       ++nazw_;
       return 0;
     }
-    if (hasze_[e] == h && nazwa_(e) == nazwaElementu) {
-      nastepny_[ostatni_[e]] = indeks;
-      ostatni_[e] = indeks;
-      return liczba_[e]++;
+    if (b.Hasz == h && nazwa_(b.Element) == nazwaElementu) {
+      nastepny_[ostatni_[b.Element]] = indeks;
+      ostatni_[b.Element] = indeks;
+      return liczba_[b.Element]++;
     }
   }
 }
 
 void TIndeksNazw::Zarezerwuj(size_t elementy) {
-  hasze_.reserve(elementy);
   nastepny_.reserve(elementy);
   ostatni_.reserve(elementy);
   liczba_.reserve(elementy);
   size_t kubelki = 64;
   while (kubelki < elementy * 2) kubelki *= 2;
-  if (kubelki > kubelki_.size() && nazw_ == 0) kubelki_.assign(kubelki, -1);
+  if (kubelki > kubelki_.size() && nazw_ == 0) kubelki_.assign(kubelki, TKubelek{});
 }
 
 void TIndeksNazw::Wyczysc() {
   kubelki_.clear();
-  hasze_.clear();
   nastepny_.clear();
   ostatni_.clear();
   liczba_.clear();

@@ -15,9 +15,13 @@ class TIndeksNazw {
   // nazwa(i): the name of element i under which it is indexed.
   explicit TIndeksNazw(std::function<std::string_view(int32_t)> nazwa) : nazwa_(std::move(nazwa)) {}
 
+  // The name's hash, with its bucket fetched into the cache ahead of Dodaj: the loader asks for it as
+  // soon as it knows the name and adds the element after reading the rest of its line.
+  uint32_t Przygotuj(std::string_view nazwa) const;
   // Adds element `indeks` (not yet added) under `nazwaElementu`; returns how many elements had the
   // name before it.
-  int32_t Dodaj(int32_t indeks, std::string_view nazwaElementu);
+  int32_t Dodaj(int32_t indeks, std::string_view nazwaElementu, uint32_t hasz);
+  int32_t Dodaj(int32_t indeks, std::string_view nazwaElementu) { return Dodaj(indeks, nazwaElementu, Hasz(nazwaElementu)); }
   // Room for this many elements before the first is added.
   void Zarezerwuj(size_t elementy);
   // Forgets every element.
@@ -35,9 +39,13 @@ class TIndeksNazw {
   int32_t Pierwszy(std::string_view nazwa) const;
   void Powieksz();
 
+  struct TKubelek {
+    int32_t Element = -1;          // the first element of a name, -1 free
+    uint32_t Hasz = 0;
+  };
+
   std::function<std::string_view(int32_t)> nazwa_;
-  std::vector<int32_t> kubelki_;   // open addressing: the first element of a name, -1 free
-  std::vector<uint32_t> hasze_;    // per element
+  std::vector<TKubelek> kubelki_;  // open addressing
   std::vector<int32_t> nastepny_;  // per element: the next element of the same name, -1 none
   std::vector<int32_t> ostatni_;   // per first element of a name: the last one of that name
   std::vector<int32_t> liczba_;    // per first element of a name: how many have it

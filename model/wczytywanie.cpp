@@ -75,6 +75,16 @@ int32_t NasyconyIloczyn(int32_t a, int32_t b) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// Kept out of line so that the readers of every token stay small enough to be inlined.
+[[noreturn, gnu::noinline, gnu::cold]] void BladLiczby(std::string_view token) {
+  throw EBladWczytywania("'" + std::string(token) + "' nie jest prawidłową liczbą całkowitą");
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void BrakElementow(size_t jest, size_t potrzeba) {
+  throw EBladWczytywania("Za mało elementów linii: " + std::to_string(jest) + " zamiast co najmniej " +
+                         std::to_string(potrzeba));
+}
+
 // The tokens of one line with the reading rules of the layout file.
 class TTokeny {
  public:
@@ -85,17 +95,12 @@ class TTokeny {
 
   // A line that lacks a mandatory token aborts the loading.
   void Wymagaj(size_t liczba) const {
-    if (t_.size() < liczba) {
-      throw EBladWczytywania("Za mało elementów linii: " + std::to_string(t_.size()) + " zamiast co najmniej " +
-                             std::to_string(liczba));
-    }
+    if (t_.size() < liczba) BrakElementow(t_.size(), liczba);
   }
   // A strict integer: any other token aborts the loading.
   int32_t Calk(size_t i) const {
     int32_t v = 0;
-    if (!VUStrToInt32(t_[i], v)) {
-      throw EBladWczytywania("'" + std::string(t_[i]) + "' nie jest prawidłową liczbą całkowitą");
-    }
+    if (!VUStrToInt32(t_[i], v)) BladLiczby(t_[i]);
     return v;
   }
   int32_t CalkDomyslna(size_t i, int32_t domyslna) const {
@@ -142,6 +147,13 @@ class TWczytywanie {
   // Room for every element at once; returns the kind of every line.
   std::vector<TRodzajLiniiPulpitu> Zarezerwuj(const std::vector<std::string_view>& linie);
   void Linia(std::string_view linia, TRodzajLiniiPulpitu rodzaj);
+  // The stage names the line being read. It is written out only where someone can see it: before a
+  // recorder line and when a line fails, which saves a copy of every line of a large file.
+  void UstawEtap() {
+    n_.EtapWczytywania.assign("wczytywanie \"");
+    n_.EtapWczytywania.append(linia_);
+    n_.EtapWczytywania.push_back('"');
+  }
 
  private:
   void Odc(const TTokeny& t);
@@ -163,12 +175,18 @@ class TWczytywanie {
   void DefZwTO(const TTokeny& t, std::string_view rodzaj);
   void DefSDH(const TTokeny& t);
 
-  void Alarm(const std::string& tekst) { Loguj(n_, 'A', tekst); }
+  void Alarm(const std::string& tekst) {
+    UstawEtap();
+    Loguj(n_, 'A', tekst);
+  }
   // One alarm per earlier element of the same name (or label).
   void Powtorzenia(int32_t ile, const std::string& poczatek, const std::string& nazwa) {
     for (int32_t i = 0; i < ile; ++i) Alarm(poczatek + nazwa);
   }
-  void PrzebudujKluczeSygnalow();
+  // The indexes that only some lines need are brought up to date when such a line comes: the signals
+  // by name key for the SSP slots, the sections by circuit for the dependency entries.
+  const TIndeksNazw& KluczeSygnalow();
+  const TNazwyElementow& NazwyDlaZaleznosci();
 
   // The name, label and road ends of a station crossing or an SSP.
   template <typename TP>
@@ -189,14 +207,14 @@ class TWczytywanie {
   }
 
   Nastawnia& n_;
+  std::string_view linia_;
   TNazwyElementow nazwy_;
+  size_t odcinkiWIndeksie_ = 0;
   std::vector<std::string_view> tokeny_;
 };
 
 void TWczytywanie::Linia(std::string_view linia, TRodzajLiniiPulpitu rodzaj) {
-  n_.EtapWczytywania.assign("wczytywanie \"");
-  n_.EtapWczytywania.append(linia);
-  n_.EtapWczytywania.push_back('"');
+  linia_ = linia;
   using R = TRodzajLiniiPulpitu;
   if (rodzaj == R::Nieznana || rodzaj == R::Ct) return;
   PodzielLiniePulpitu(linia, tokeny_);
@@ -254,8 +272,6 @@ std::vector<TRodzajLiniiPulpitu> TWczytywanie::Zarezerwuj(const std::vector<std:
   nazwy_.Odcinki.Zarezerwuj(ile(R::Odc));
   nazwy_.Zwrotnice.Zarezerwuj(ile(R::Zw));
   nazwy_.Sygnaly.Zarezerwuj(ile(R::Sygn));
-  nazwy_.SygnalyWgKlucza.Zarezerwuj(ile(R::Sygn));
-  nazwy_.KluczeSygnalow.reserve(ile(R::Sygn));
   return rodzaje;
 }
 
@@ -305,11 +321,11 @@ void TWczytywanie::Odc(const TTokeny& t) {
     Alarm("Nieprawidłowe współrzędne odc.: " + o.NazwaIT + " (" + std::to_string(o.P1X) + "," +
           std::to_string(o.P1Y) + ")");
   }
-  if (!o.NazwaIT.empty()) nazwy_.Odcinki.Dodaj(nowy.Indeks(), o.NazwaIT);
 }
 
 void TWczytywanie::Zw(const TTokeny& t) {
   t.Wymagaj(15);
+  const uint32_t hasz = nazwy_.Zwrotnice.Przygotuj(t[2]);
   TNowyElement nowy(n_.ZwrotniceWk);
   TZwWk& z = *nowy;
   z.NazwaIT = t.TekstBezNone(1);
@@ -338,7 +354,7 @@ void TWczytywanie::Zw(const TTokeny& t) {
   }
 
   nowy.Zatwierdz();
-  Powtorzenia(nazwy_.Zwrotnice.Dodaj(nowy.Indeks(), z.Nazwa), "Powtórzona nazwa zw./wk.: ", z.Nazwa);
+  Powtorzenia(nazwy_.Zwrotnice.Dodaj(nowy.Indeks(), z.Nazwa, hasz), "Powtórzona nazwa zw./wk.: ", z.Nazwa);
   if (TenSamPunkt(z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY) ||
       TenSamPunkt(z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY) ||
       TenSamPunkt(z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY)) {
@@ -366,6 +382,7 @@ void TWczytywanie::Sygn(const TTokeny& t) {
     }
     return;
   }
+  const uint32_t hasz = nazwy_.Sygnaly.Przygotuj(t[1]);
   TNowyElement nowy(n_.Sygnaly);
   TSygn& s = *nowy;
   s.Nazwa = t.Tekst(1);
@@ -400,9 +417,7 @@ void TWczytywanie::Sygn(const TTokeny& t) {
 
   nowy.Zatwierdz();
   const int32_t indeks = nowy.Indeks();
-  Powtorzenia(nazwy_.Sygnaly.Dodaj(indeks, s.Nazwa), "Powtórzona nazwa sygn.: ", s.Nazwa);
-  nazwy_.KluczeSygnalow.push_back(KluczNazwy(n_, s.Nazwa));
-  nazwy_.SygnalyWgKlucza.Dodaj(indeks, nazwy_.KluczeSygnalow.back());
+  Powtorzenia(nazwy_.Sygnaly.Dodaj(indeks, s.Nazwa, hasz), "Powtórzona nazwa sygn.: ", s.Nazwa);
   if (TenSamPunkt(s.PrzedX, s.PrzedY, s.PozycjaX, s.PozycjaY) || TenSamPunkt(s.ZaX, s.ZaY, s.PozycjaX, s.PozycjaY)) {
     Alarm("Nieprawidłowe współrzędne sygn.: " + s.Nazwa);
   }
@@ -448,7 +463,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
     }
     auto rozwiaz = [&](std::string_view lista, std::vector<int32_t>& cel) {
       for (const std::string& nazwa : Lista(lista)) {
-        nazwy_.SygnalyWgKlucza.DlaKazdego(KluczNazwy(n_, nazwa), [&](int32_t s) { cel.push_back(s); });
+        KluczeSygnalow().DlaKazdego(KluczNazwy(n_, nazwa), [&](int32_t s) { cel.push_back(s); });
       }
       std::sort(cel.begin(), cel.end());
       cel.erase(std::unique(cel.begin(), cel.end()), cel.end());
@@ -575,15 +590,27 @@ void TWczytywanie::Ekrany(const TTokeny& t) {
   if (t.Liczba() >= 12) n_.RozrWielZn = t.Flaga(11);
   n_.PoczatekObrazu = {NasyconyIloczyn(n_.BiezacyObraz.X, n_.RozmiarWidoku.X),
                        NasyconyIloczyn(n_.BiezacyObraz.Y, n_.RozmiarWidoku.Y)};
-  if (n_.RozrWielZn != rozrWielZn) PrzebudujKluczeSygnalow();
+  if (n_.RozrWielZn != rozrWielZn) {
+    // Keys taken before the option changed are keys of another rule.
+    nazwy_.SygnalyWgKlucza.Wyczysc();
+    nazwy_.KluczeSygnalow.clear();
+  }
 }
 
-void TWczytywanie::PrzebudujKluczeSygnalow() {
-  nazwy_.SygnalyWgKlucza.Wyczysc();
-  for (size_t i = 0; i < n_.Sygnaly.size(); ++i) {
-    nazwy_.KluczeSygnalow[i] = KluczNazwy(n_, n_.Sygnaly[i].Nazwa);
+const TIndeksNazw& TWczytywanie::KluczeSygnalow() {
+  for (size_t i = nazwy_.KluczeSygnalow.size(); i < n_.Sygnaly.size(); ++i) {
+    nazwy_.KluczeSygnalow.push_back(KluczNazwy(n_, n_.Sygnaly[i].Nazwa));
     nazwy_.SygnalyWgKlucza.Dodaj(static_cast<int32_t>(i), nazwy_.KluczeSygnalow[i]);
   }
+  return nazwy_.SygnalyWgKlucza;
+}
+
+const TNazwyElementow& TWczytywanie::NazwyDlaZaleznosci() {
+  for (; odcinkiWIndeksie_ < n_.Odcinki.size(); ++odcinkiWIndeksie_) {
+    const std::string& nazwa = n_.Odcinki[odcinkiWIndeksie_].NazwaIT;
+    if (!nazwa.empty()) nazwy_.Odcinki.Dodaj(static_cast<int32_t>(odcinkiWIndeksie_), nazwa);
+  }
+  return nazwy_;
 }
 
 void TWczytywanie::Obraz(const TTokeny& t) {
@@ -632,12 +659,14 @@ void TWczytywanie::Zamien(const TTokeny& t) {
 
 void TWczytywanie::DefOB(const TTokeny& t) {
   if (t.Liczba() != 3) return;
+  UstawEtap();  // the definitions record their own alarms
+  const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
   const std::string_view naglowek = t[1];
   const size_t kreska = naglowek.find('/');
   if (kreska == std::string_view::npos) {
     auto d = std::make_unique<TDefZWOB>();
-    d->Wczytaj(n_, nazwy_, naglowek);
-    d->WczytajListe(n_, nazwy_, t[2]);
+    d->Wczytaj(n_, nazwy, naglowek);
+    d->WczytajListe(n_, nazwy, t[2]);
     n_.DefinicjeZWOB.push_back(std::move(d));
     return;
   }
@@ -650,10 +679,10 @@ void TWczytywanie::DefOB(const TTokeny& t) {
     pierwszy.append(drugi.substr(drugi.size() - 2));
   }
   auto d1 = std::make_unique<TDefZWOB>();
-  d1->Wczytaj(n_, nazwy_, pierwszy);
-  d1->WczytajListe(n_, nazwy_, t[2]);
+  d1->Wczytaj(n_, nazwy, pierwszy);
+  d1->WczytajListe(n_, nazwy, t[2]);
   auto d2 = std::make_unique<TDefZWOB>();
-  d2->Wczytaj(n_, nazwy_, drugi);
+  d2->Wczytaj(n_, nazwy, drugi);
   static_cast<TDefDodZal&>(*d2) = static_cast<const TDefDodZal&>(*d1);
   n_.DefinicjeZWOB.push_back(std::move(d1));
   n_.DefinicjeZWOB.push_back(std::move(d2));
@@ -661,18 +690,20 @@ void TWczytywanie::DefOB(const TTokeny& t) {
 
 void TWczytywanie::DefDo(const TTokeny& t) {
   if (t.Liczba() != 4) return;
+  UstawEtap();  // the definitions record their own alarms
+  const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
   if (t[2] != "*") {
     auto d = std::make_unique<TDefSygnDZ>();
-    d->Wczytaj(n_, nazwy_, t[1], t[2]);
-    d->WczytajListe(n_, nazwy_, t[3]);
+    d->Wczytaj(n_, nazwy, t[1], t[2]);
+    d->WczytajListe(n_, nazwy, t[3]);
     n_.DefinicjeSygnDZ.push_back(std::move(d));
     return;
   }
   auto d50 = std::make_unique<TDefSygnDZ>();
-  d50->Wczytaj(n_, nazwy_, t[1], "50");
-  d50->WczytajListe(n_, nazwy_, t[3]);
+  d50->Wczytaj(n_, nazwy, t[1], "50");
+  d50->WczytajListe(n_, nazwy, t[3]);
   auto d100 = std::make_unique<TDefSygnDZ>();
-  d100->Wczytaj(n_, nazwy_, t[1], "100");
+  d100->Wczytaj(n_, nazwy, t[1], "100");
   static_cast<TDefDodZal&>(*d100) = static_cast<const TDefDodZal&>(*d50);
   n_.DefinicjeSygnDZ.push_back(std::move(d50));
   n_.DefinicjeSygnDZ.push_back(std::move(d100));
@@ -680,17 +711,21 @@ void TWczytywanie::DefDo(const TTokeny& t) {
 
 void TWczytywanie::DefZwTO(const TTokeny& t, std::string_view rodzaj) {
   if (t.Liczba() != 3) return;
+  UstawEtap();  // the definitions record their own alarms
+  const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
   auto d = std::make_unique<TDefSygnDZ>();
-  d->Wczytaj(n_, nazwy_, t[1], rodzaj);
-  d->WczytajListe(n_, nazwy_, t[2]);
+  d->Wczytaj(n_, nazwy, t[1], rodzaj);
+  d->WczytajListe(n_, nazwy, t[2]);
   n_.DefinicjeSygnDZ.push_back(std::move(d));
 }
 
 void TWczytywanie::DefSDH(const TTokeny& t) {
   if (t.Liczba() != 5) return;
+  UstawEtap();  // the definitions record their own alarms
+  const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
   if (t[1] == "*" && t[2] == "*") return;
   auto d = std::make_unique<TDefSDH>();
-  d->Wczytaj(n_, nazwy_, t[1], t[2]);
+  d->Wczytaj(n_, nazwy, t[1], t[2]);
   d->PredkoscOd = t.CalkDomyslna(3, 40);
   d->PredkoscDo = t.CalkDomyslna(4, 40);
   n_.DefinicjeSDH.push_back(std::move(d));
@@ -721,17 +756,40 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
   std::vector<std::string_view> linie;
   PodzielNaLiniePulpitu(tekst, linie);
   // The digest of the text as the editor writes it: every line followed by CR LF.
+  // Where the file already ends its lines so, whole runs of it go in at once.
   TSHA256 skrot;
+  const char* ciag = nullptr;
+  size_t dlugoscCiagu = 0;
   for (std::string_view linia : linie) {
-    skrot.Dodaj(linia);
-    skrot.Dodaj("\r\n");
+    const size_t koniec = static_cast<size_t>(linia.data() - tekst.data()) + linia.size();
+    if (tekst.substr(koniec, 2) == "\r\n") {
+      if (ciag + dlugoscCiagu != linia.data()) {
+        skrot.Dodaj(std::string_view(ciag, dlugoscCiagu));
+        ciag = linia.data();
+        dlugoscCiagu = 0;
+      }
+      dlugoscCiagu += linia.size() + 2;
+    } else {
+      skrot.Dodaj(std::string_view(ciag, dlugoscCiagu));
+      ciag = nullptr;
+      dlugoscCiagu = 0;
+      skrot.Dodaj(linia);
+      skrot.Dodaj("\r\n");
+    }
   }
+  skrot.Dodaj(std::string_view(ciag, dlugoscCiagu));
   n.SkrotPulpitu = skrot.Wynik();
   // A byte-order mark some text editors put in front is no part of the first keyword.
   if (!linie.empty() && linie.front().starts_with(kBOM)) linie.front().remove_prefix(kBOM.size());
   TWczytywanie w(n);
   const std::vector<TRodzajLiniiPulpitu> rodzaje = w.Zarezerwuj(linie);
-  for (size_t i = 0; i < linie.size(); ++i) w.Linia(linie[i], rodzaje[i]);
+  try {
+    for (size_t i = 0; i < linie.size(); ++i) w.Linia(linie[i], rodzaje[i]);
+  } catch (...) {
+    w.UstawEtap();
+    throw;
+  }
+  if (!linie.empty()) w.UstawEtap();  // the last line read
 }
 
 void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst) {

@@ -155,7 +155,8 @@ TEST(SkrotPulpitu, NiezaleznyOdKoncowLinii) {
   const std::string linie[] = {"odc it1 none 0 5 1 5 9 5 10 5 0 0 0 160 160", "czas 08:00:00"};
   const std::string crlf = linie[0] + "\r\n" + linie[1] + "\r\n";
   for (const std::string& tekst : {crlf, linie[0] + "\n" + linie[1] + "\n", linie[0] + "\r" + linie[1],
-                                   linie[0] + "\n" + linie[1]}) {
+                                   linie[0] + "\n" + linie[1], linie[0] + "\r\n" + linie[1] + "\n",
+                                   linie[0] + "\n" + linie[1] + "\r\n"}) {
     Nastawnia n;
     WczytajPulpitZTekstu(n, tekst);
     EXPECT_EQ(n.SkrotPulpitu, LiczSHA256(crlf));
