@@ -28,18 +28,21 @@ const std::string& Stacja(int32_t odcinki) {
   return stacje.emplace(odcinki, GenerujStacje(w, KopieDlaOdcinkow(w, odcinki))).first->second;
 }
 
+// Plain tokenising: the lines of the text and the tokens of every line, nothing kept.
+size_t Tokenizuj(const std::string& tekst, std::vector<std::string_view>& linie, std::vector<std::string_view>& tokeny) {
+  size_t liczba = 0;
+  PodzielNaLiniePulpitu(tekst, linie);
+  for (auto l : linie) {
+    PodzielLiniePulpitu(l, tokeny);
+    liczba += tokeny.size();
+  }
+  return liczba;
+}
+
 void Tokenizacja(benchmark::State& stan) {
   const std::string& tekst = Stacja(static_cast<int32_t>(stan.range(0)));
   std::vector<std::string_view> linie, tokeny;
-  for (auto _ : stan) {
-    size_t liczba = 0;
-    PodzielNaLiniePulpitu(tekst, linie);
-    for (auto l : linie) {
-      PodzielLiniePulpitu(l, tokeny);
-      liczba += tokeny.size();
-    }
-    benchmark::DoNotOptimize(liczba);
-  }
+  for (auto _ : stan) benchmark::DoNotOptimize(Tokenizuj(tekst, linie, tokeny));
   stan.SetBytesProcessed(static_cast<int64_t>(stan.iterations() * tekst.size()));
 }
 
@@ -71,13 +74,7 @@ void StosunekDoTokenizacji(benchmark::State& stan) {
   for (auto _ : stan) {
     auto n = std::make_unique<Nastawnia>();
     const auto t0 = Zegar::now();
-    size_t liczba = 0;
-    PodzielNaLiniePulpitu(tekst, linie);
-    for (auto l : linie) {
-      PodzielLiniePulpitu(l, tokeny);
-      liczba += tokeny.size();
-    }
-    benchmark::DoNotOptimize(liczba);
+    benchmark::DoNotOptimize(Tokenizuj(tekst, linie, tokeny));
     const auto t1 = Zegar::now();
     WczytajLiniePulpitu(*n, tekst);
     const auto t2 = Zegar::now();
