@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "interlocking/obj_sbl.h"
 #include "model/klucz.h"
 
@@ -138,6 +143,35 @@ TEST(StanModelu, StatusQueueHandsOverEveryLineOnce) {
   EXPECT_EQ(k.Pobierz(), (std::vector<std::string>{"I/Połączony", "A/Rozłączony"}));
   EXPECT_TRUE(k.Pusta());
   EXPECT_TRUE(k.Pobierz().empty());
+}
+
+// The receiver thread and the link's events write while the step drains: no line is lost or doubled,
+// and each writer's lines keep their order.
+TEST(StanModelu, StatusQueueLosesNothingBetweenThreads) {
+  TKolejkaStatusu k;
+  constexpr int kLinii = 5000;
+  std::atomic<int> gotowi{0};
+  auto pisz = [&](char rodzaj) {
+    for (int i = 0; i < kLinii; ++i) k.Dodaj(std::string(1, rodzaj) + "/" + std::to_string(i));
+    ++gotowi;
+  };
+  std::vector<std::string> odebrane;
+  auto odbierz = [&] {
+    for (std::string& l : k.Pobierz()) odebrane.push_back(std::move(l));
+  };
+  std::thread a(pisz, 'I'), b(pisz, 'A');
+  while (gotowi < 2) odbierz();  // drained while both still write
+  a.join();
+  b.join();
+  odbierz();
+  ASSERT_EQ(odebrane.size(), 2u * kLinii);
+  int nastepny[2] = {0, 0};
+  for (const std::string& l : odebrane) {
+    int& n = nastepny[l[0] == 'A'];
+    ASSERT_EQ(l.substr(2), std::to_string(n)) << l;
+    ++n;
+  }
+  EXPECT_TRUE(k.Pusta());
 }
 
 TEST(StanModelu, NameKeyFollowsTheLayoutsCaseOption) {
