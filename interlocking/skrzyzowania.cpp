@@ -58,7 +58,7 @@ bool Przecinaja(T a1x, T a1y, T a2x, T a2y, T b1x, T b1y, T b2x, T b2y) {
 
 }  // namespace
 
-TProsta LiczWspolczynnikiProstej(TPunkt16 p1, TPunkt16 p2) {
+TWspolczynnikiProstej LiczWspolczynnikiProstej(TPunkt16 p1, TPunkt16 p2) {
   const Prosta<i128> p = Wspolczynniki<i128>(p1.X, p1.Y, p2.X, p2.Y);
   return {p.a, p.b, p.c};
 }

@@ -13,7 +13,7 @@ struct TPunkt16 {
 };
 
 // The line a * x + b * y + c = 0 through two points, with whole coefficients.
-struct TProsta {
+struct TWspolczynnikiProstej {
   __int128 a = 0, b = 0, c = 0;
 };
 
@@ -24,7 +24,7 @@ struct TPunktWymierny {
 
 // The line through p1 and p2: vertical (a 1, b 0), horizontal (a 0, b 1), else a slope scaled to whole
 // numbers (the same line as b = 1, a = (y1 - y2) / (x2 - x1)).
-TProsta LiczWspolczynnikiProstej(TPunkt16 p1, TPunkt16 p2);
+TWspolczynnikiProstej LiczWspolczynnikiProstej(TPunkt16 p1, TPunkt16 p2);
 // True when the point of the segment's line lies between a and b and more than 2 units from each end.
 bool SprawdzPunktNaOdcinku(const TPunktWymierny& p, TPunkt16 a, TPunkt16 b);
 // True when the segments a1-a2 and b1-b2 meet at a point inside both (more than 2 units from every

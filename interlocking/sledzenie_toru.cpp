@@ -19,7 +19,7 @@ bool GalazDopuszcza(const TZwWk& z, bool plus, uint8_t rodzaj) {
               : PredkoscDopuszcza(z.Vminus, z.MinusTylkoPoc != 0, rodzaj);
 }
 
-size_t TIndeksToru::HashKlucza::operator()(const Klucz& k) const noexcept {
+uint64_t TIndeksToru::Hash(const Klucz& k) {
   uint64_t a = (uint64_t(uint32_t(k.vx)) << 32) | uint32_t(k.vy);
   uint64_t b = (uint64_t(uint32_t(k.ux)) << 32) | uint32_t(k.uy);
   // splitmix-style mixing keeps neighbouring cells apart in the table
@@ -27,12 +27,21 @@ size_t TIndeksToru::HashKlucza::operator()(const Klucz& k) const noexcept {
   h ^= h >> 31;
   h *= 0x94D049BB133111EBull;
   h ^= h >> 29;
-  return size_t(h);
+  return h;
+}
+
+const TIndeksToru::Szczelina* TIndeksToru::Znajdz(const Klucz& k) const {
+  if (Tablica_.empty()) return nullptr;
+  const size_t maska = Tablica_.size() - 1;
+  for (size_t i = Hash(k) & maska;; i = (i + 1) & maska) {
+    const Szczelina& s = Tablica_[i];
+    if (s.Ile == 0) return nullptr;
+    if (s.k == k) return &s;
+  }
 }
 
 void TIndeksToru::Zbuduj(const TStanModelu& m) {
-  // Two passes over the ways in, in tie-break order: count per pair, then place each way at the next
-  // free slot of its pair. The order inside a pair is therefore the order of the passes.
+  // Every way in with its pair, in tie-break order.
   struct Wpis {
     Klucz k;
     TWejscie w;
@@ -60,27 +69,39 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
     dodaj(s.PozycjaX, s.PozycjaY, s.PrzedX, s.PrzedY, TRodzajElementu::Sygnal, TStrona::Przed, i);
     dodaj(s.PozycjaX, s.PozycjaY, s.ZaX, s.ZaY, TRodzajElementu::Sygnal, TStrona::Za, i);
   }
-  Zakresy_.clear();
-  Zakresy_.reserve(wszystkie.size());
-  for (const Wpis& w : wszystkie) ++Zakresy_[w.k].Ile;
+
+  // Count the ways in per pair, give each pair its run in Wpisy_, then place the ways in pass order,
+  // so the order inside a pair is the tie-break order.
+  size_t rozmiar = 16;
+  while (rozmiar < 2 * wszystkie.size()) rozmiar *= 2;
+  Tablica_.assign(rozmiar, Szczelina{});
+  const size_t maska = rozmiar - 1;
+  std::vector<uint32_t> szczelina(wszystkie.size());
+  for (size_t w = 0; w < wszystkie.size(); ++w) {
+    size_t i = Hash(wszystkie[w].k) & maska;
+    while (Tablica_[i].Ile != 0 && !(Tablica_[i].k == wszystkie[w].k)) i = (i + 1) & maska;
+    Tablica_[i].k = wszystkie[w].k;
+    ++Tablica_[i].Ile;
+    szczelina[w] = uint32_t(i);
+  }
   uint32_t od = 0;
-  for (auto& [k, z] : Zakresy_) {
-    z.Od = od;
-    od += z.Ile;
-    z.Ile = 0;
+  for (Szczelina& s : Tablica_) {
+    s.Od = od;
+    od += s.Ile;
   }
   Wpisy_.assign(wszystkie.size(), TWejscie{});
-  for (const Wpis& w : wszystkie) {
-    Zakres& z = Zakresy_[w.k];
-    Wpisy_[z.Od + z.Ile++] = w.w;
+  std::vector<uint32_t> wypelnione(rozmiar, 0);
+  for (size_t w = 0; w < wszystkie.size(); ++w) {
+    const uint32_t i = szczelina[w];
+    Wpisy_[Tablica_[i].Od + wypelnione[i]++] = wszystkie[w].w;
   }
 }
 
 std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {
   // entered from (u, v): an end cell equal to v whose recorded neighbour is u
-  auto it = Zakresy_.find(Klucz{p.Nastepna.X, p.Nastepna.Y, p.Biezaca.X, p.Biezaca.Y});
-  if (it == Zakresy_.end()) return {};
-  return std::span<const TWejscie>(Wpisy_.data() + it->second.Od, it->second.Ile);
+  const Szczelina* s = Znajdz(Klucz{p.Nastepna.X, p.Nastepna.Y, p.Biezaca.X, p.Biezaca.Y});
+  if (!s) return {};
+  return std::span<const TWejscie>(Wpisy_.data() + s->Od, s->Ile);
 }
 
 TSledzenieToru::TSledzenieToru(const Nastawnia& n) : n_(n) {}

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 struct Nastawnia;
@@ -70,20 +69,22 @@ class TIndeksToru {
   void Zbuduj(const TStanModelu& m);
   // The ways in from the pair, in tie-break order; empty when nothing connects there.
   std::span<const TWejscie> Wejscia(const TParaKomorek& p) const;
-  bool Pusty() const { return Wpisy_.empty(); }
+  bool Zbudowany() const { return !Tablica_.empty(); }
 
  private:
   struct Klucz {
     int32_t vx, vy, ux, uy;
     friend bool operator==(const Klucz&, const Klucz&) = default;
   };
-  struct HashKlucza {
-    size_t operator()(const Klucz& k) const noexcept;
+  // One slot of the open-addressing table: a pair and where its ways in lie in Wpisy_.
+  struct Szczelina {
+    Klucz k{};
+    uint32_t Od = 0, Ile = 0;  // Ile 0: the slot is free
   };
-  struct Zakres {
-    uint32_t Od = 0, Ile = 0;
-  };
-  std::unordered_map<Klucz, Zakres, HashKlucza> Zakresy_;
+  static uint64_t Hash(const Klucz& k);
+  const Szczelina* Znajdz(const Klucz& k) const;
+
+  std::vector<Szczelina> Tablica_;  // size a power of two, at most half full
   std::vector<TWejscie> Wpisy_;
 };
 

@@ -204,7 +204,7 @@ int32_t ZnajdzPoKluczu(const Nastawnia& n, const V& tablica, const std::string& 
 }  // namespace
 
 void ZbudujTabelePrzebiegow(Nastawnia& n, int32_t sygnal, uint8_t rodzaj) {
-  if (n.IndeksToru.Pusty()) n.IndeksToru.Zbuduj(n);
+  if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   TSzukaniePrzebiegow(n, sygnal, rodzaj).Szukaj();
 }
 

@@ -1,7 +1,8 @@
 #include "model/laczenie.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -21,37 +22,49 @@ namespace {
 // point or by name that the inner loops would be go through these maps, whose lists keep index order,
 // so the last match still wins where a step stores an index.
 using TIndeksy = std::vector<int32_t>;
+using TLista = std::span<const int32_t>;
 
 uint64_t KluczPunktu(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
+// A multimap kept as one sorted array: filled in index order, sorted once on the first lookup.
+template <class K>
+class TMapa {
+ public:
+  void Dodaj(K k, int32_t i) {
+    wpisy_.push_back({std::move(k), i});
+    posortowana_ = false;
+  }
+  TLista Pod(const K& k) const {
+    if (!posortowana_) {
+      // (key, index): the indexes of one key stay in ascending order
+      std::sort(wpisy_.begin(), wpisy_.end());
+      wpisy_.erase(std::unique(wpisy_.begin(), wpisy_.end()), wpisy_.end());  // a point met twice by one element
+      indeksy_.resize(wpisy_.size());
+      for (size_t i = 0; i < wpisy_.size(); ++i) indeksy_[i] = wpisy_[i].second;
+      posortowana_ = true;
+    }
+    auto od = std::lower_bound(wpisy_.begin(), wpisy_.end(), k, [](const auto& w, const K& x) { return w.first < x; });
+    auto doo = od;
+    while (doo != wpisy_.end() && doo->first == k) ++doo;
+    return TLista(indeksy_.data() + (od - wpisy_.begin()), size_t(doo - od));
+  }
+
+ private:
+  mutable std::vector<std::pair<K, int32_t>> wpisy_;
+  mutable std::vector<int32_t> indeksy_;
+  mutable bool posortowana_ = true;
+};
+
 class TMapaPunktow {
  public:
-  void Dodaj(int32_t x, int32_t y, int32_t i) {
-    TIndeksy& l = m_[KluczPunktu(x, y)];
-    if (l.empty() || l.back() != i) l.push_back(i);
-  }
-  const TIndeksy& Pod(int32_t x, int32_t y) const {
-    auto it = m_.find(KluczPunktu(x, y));
-    return it == m_.end() ? pusta_ : it->second;
-  }
+  void Dodaj(int32_t x, int32_t y, int32_t i) { m_.Dodaj(KluczPunktu(x, y), i); }
+  TLista Pod(int32_t x, int32_t y) const { return m_.Pod(KluczPunktu(x, y)); }
 
  private:
-  std::unordered_map<uint64_t, TIndeksy> m_;
-  TIndeksy pusta_;
+  TMapa<uint64_t> m_;
 };
 
-class TMapaNazw {
- public:
-  void Dodaj(const std::string& k, int32_t i) { m_[k].push_back(i); }
-  const TIndeksy& Pod(const std::string& k) const {
-    auto it = m_.find(k);
-    return it == m_.end() ? pusta_ : it->second;
-  }
-
- private:
-  std::unordered_map<std::string, TIndeksy> m_;
-  TIndeksy pusta_;
-};
+using TMapaNazw = TMapa<std::string>;
 
 // Sets a mark that only ever goes from 0 to 1, noting whether it changed; the repeated passes end when
 // a whole round sets none.
@@ -112,23 +125,38 @@ void WyjazdyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
 
 // 4. A through route ending at a block end ends at the signal the block end stands for.
 void PrzebiegiDoBlokow(Nastawnia& n) {
+  std::vector<std::string> kluczeB, kluczeP;
+  for (const TBLin& b : n.BLinie) kluczeB.push_back(KluczNazwy(n, b.Nazwa));
+  for (const TPBL& b : n.PBLe) kluczeP.push_back(KluczNazwy(n, b.Nazwa));
   for (TPrzebiegBZ& p : n.PrzebiegiBZ) {
     if (p.Lancuch.empty()) continue;
     std::string& ostatni = p.Lancuch.back();
-    for (const TBLin& b : n.BLinie)
-      if (KluczNazwy(n, ostatni) == KluczNazwy(n, b.Nazwa)) ostatni = b.SygnalPierwszy;
-    for (const TPBL& b : n.PBLe)
-      if (KluczNazwy(n, ostatni) == KluczNazwy(n, b.Nazwa)) ostatni = b.SygnalKonca;
+    std::string klucz = KluczNazwy(n, ostatni);
+    // each block end in turn compares the name as the earlier ones left it
+    for (size_t i = 0; i < n.BLinie.size(); ++i)
+      if (klucz == kluczeB[i]) {
+        ostatni = n.BLinie[i].SygnalPierwszy;
+        klucz = KluczNazwy(n, ostatni);
+      }
+    for (size_t i = 0; i < n.PBLe.size(); ++i)
+      if (klucz == kluczeP[i]) {
+        ostatni = n.PBLe[i].SygnalKonca;
+        klucz = KluczNazwy(n, ostatni);
+      }
   }
 }
 
 // 5. The two ends of one automatic block line become partners.
 void PartnerzyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
+  TMapaNazw poNazwie;
+  for (size_t i = 0; i < n.BLinie.size(); ++i) poNazwie.Dodaj(n.BLinie[i].Nazwa, int32_t(i));
   for (size_t a = 0; a < n.BLinie.size(); ++a) {
-    for (size_t b = a + 1; b < n.BLinie.size(); ++b) {
+    for (int32_t ib : poNazwie.Pod(n.BLinie[a].NazwaDrugiego)) {
+      const size_t b = size_t(ib);
+      if (b <= a) continue;
       TBLin& A = n.BLinie[a];
       TBLin& B = n.BLinie[b];
-      if (A.NazwaDrugiego != B.Nazwa || A.Nazwa != B.NazwaDrugiego) continue;
+      if (A.Nazwa != B.NazwaDrugiego) continue;
       A.Partner = int32_t(b);
       B.Partner = int32_t(a);
       A.PartnerTD2 = B.LiniaTD2;
@@ -224,7 +252,7 @@ void Szlak(Nastawnia& n) {
       if (!liniowy(L)) continue;
       const int32_t zaX = L.ZaX, zaY = L.ZaY, przedX = L.PrzedX, przedY = L.PrzedY;
       const bool glowny = L.GlownyBLin != 0;
-      auto oznacz = [&](const TIndeksy& ts) {
+      auto oznacz = [&](TLista ts) {
         for (int32_t t : ts)
           if (oznaczalny(n.Sygnaly[t])) Oznacz(n.Sygnaly[t].OznaczonyStacyjny, zmiana);
       };
@@ -383,12 +411,12 @@ void LancuchyKoncow(Nastawnia& n, const TMapaPunktow& sygnalyPoz, const TMapaPun
   for (size_t e = 0; e < n.Sygnaly.size(); ++e) {
     TSygn& E = n.Sygnaly[e];
     if (!E.KoniecPoc || !E.KoniecPocBezPowiazania || E.StartPoc) continue;
-    const TIndeksy startowe = sygnalyPoz.Pod(E.ZaX, E.ZaY);
+    const TLista startowe = sygnalyPoz.Pod(E.ZaX, E.ZaY);
     for (int32_t s : startowe) {
       std::vector<int32_t> lancuch{s};
       int32_t biezacy = s;
       for (;;) {
-        const TIndeksy& kolejne = toSpZa.Pod(n.Sygnaly[biezacy].PozycjaX, n.Sygnaly[biezacy].PozycjaY);
+        TLista kolejne = toSpZa.Pod(n.Sygnaly[biezacy].PozycjaX, n.Sygnaly[biezacy].PozycjaY);
         if (kolejne.empty()) break;
         const int32_t nastepny = kolejne.back();
         bool byl = false;
@@ -397,7 +425,7 @@ void LancuchyKoncow(Nastawnia& n, const TMapaPunktow& sygnalyPoz, const TMapaPun
         lancuch.push_back(nastepny);
         biezacy = nastepny;
       }
-      const TIndeksy& odc = odcinkiP.Pod(n.Sygnaly[biezacy].PrzedX, n.Sygnaly[biezacy].PrzedY);
+      TLista odc = odcinkiP.Pod(n.Sygnaly[biezacy].PrzedX, n.Sygnaly[biezacy].PrzedY);
       int32_t wynik = -1;
       for (int32_t o : odc)
         if (!n.Odcinki[o].NazwaIT.empty()) wynik = o;
@@ -415,7 +443,7 @@ void RejestracjaBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie, const TMa
     n.pPBLTD2->DodajLinie(int32_t(b) + 1000, n.BLinie[b].Nazwa, n.BLinie[b].NumerKonca);
 
   auto ostatniOdcinekPrzed = [&](int32_t sygnal) {
-    const TIndeksy& l = odcinkiP.Pod(n.Sygnaly[sygnal].PrzedX, n.Sygnaly[sygnal].PrzedY);
+    TLista l = odcinkiP.Pod(n.Sygnaly[sygnal].PrzedX, n.Sygnaly[sygnal].PrzedY);
     return l.empty() ? -1 : l.back();
   };
   TMapaNazw bloki;
@@ -430,15 +458,19 @@ void RejestracjaBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie, const TMa
       }
       if (M.SygnalWyjazdowy >= 0) {
         const TSygn& W = n.Sygnaly[M.SygnalWyjazdowy];
-        const TIndeksy& os = sygnalyPoNazwie.Pod(M.SygnalOstatni);
+        TLista os = sygnalyPoNazwie.Pod(M.SygnalOstatni);
         const int32_t O = os.empty() ? -1 : os.back();
-        for (size_t c = 0; c < n.Odcinki.size(); ++c) {
-          const TOdcinek& C = n.Odcinki[c];
-          auto na = [&](int32_t x, int32_t y) { return (C.P1X == x && C.P1Y == y) || (C.P2X == x && C.P2Y == y); };
-          if (na(W.PrzedX, W.PrzedY))
-            L.Odcinek2 = int32_t(c);
-          else if (O >= 0 && na(n.Sygnaly[O].PrzedX, n.Sygnaly[O].PrzedY))
-            L.Odcinek3 = int32_t(c);
+        // Over all sections: one at W's point before is the second section, else one at O's point
+        // before the third; the last of each wins.
+        TLista przyW = odcinkiP.Pod(W.PrzedX, W.PrzedY);
+        if (!przyW.empty()) L.Odcinek2 = przyW.back();
+        if (O >= 0) {
+          TLista przyO = odcinkiP.Pod(n.Sygnaly[O].PrzedX, n.Sygnaly[O].PrzedY);
+          for (auto c = przyO.rbegin(); c != przyO.rend(); ++c) {
+            if (std::find(przyW.begin(), przyW.end(), *c) != przyW.end()) continue;
+            L.Odcinek3 = *c;
+            break;
+          }
         }
       }
     }

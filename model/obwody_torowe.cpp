@@ -18,7 +18,12 @@ constexpr int32_t KoniecOdcinka1 = 1, KoniecOdcinka2 = 2, KoniecWspolny = 3, Kon
 class TSzukanieSasiadow {
  public:
   explicit TSzukanieSasiadow(Nastawnia& n)
-      : n_(n), sledzenie_(n), odcinki_(n.Odcinki.size(), 0), zwrotnice_(n.ZwrotniceWk.size(), 0) {}
+      : n_(n), sledzenie_(n), odcinki_(n.Odcinki.size(), 0), zwrotnice_(n.ZwrotniceWk.size(), 0) {
+    for (const TOdcinek& o : n.Odcinki) kluczeOdcinkow_.push_back(KluczNazwy(n, o.NazwaIT));
+    for (const TZwWk& z : n.ZwrotniceWk) kluczeZwrotnic_.push_back(KluczNazwy(n, z.NazwaIT));
+  }
+  const std::string& KluczOdcinka(int32_t i) const { return kluczeOdcinkow_[i]; }
+  const std::string& KluczZwrotnicy(int32_t i) const { return kluczeZwrotnic_[i]; }
 
   // Clears every entered mark (by moving on to a new generation of marks).
   void NoweWejscia() { ++pokolenie_; }
@@ -65,7 +70,7 @@ class TSzukanieSasiadow {
     const int32_t kod = e.Strona == TStrona::Koniec1 ? KoniecOdcinka1 : KoniecOdcinka2;
     const TStrona dalej = e.Strona == TStrona::Koniec1 ? TStrona::Koniec2 : TStrona::Koniec1;
     if (!trybSygnalu_) {
-      if (KluczNazwy(n_, c.NazwaIT) != klucz_) {
+      if (kluczeOdcinkow_[e.Indeks] != klucz_) {
         DodajSasiada(e.Indeks, kod, d);
         return;
       }
@@ -98,7 +103,7 @@ class TSzukanieSasiadow {
     const int32_t kod = e.Strona == TStrona::Wspolna ? KoniecWspolny
                         : e.Strona == TStrona::Plus  ? KoniecPlus
                                                      : KoniecMinus;
-    if (!trybSygnalu_ && KluczNazwy(n_, z.NazwaIT) != klucz_) {
+    if (!trybSygnalu_ && kluczeZwrotnic_[e.Indeks] != klucz_) {
       DodajSasiada(e.Indeks, kod, d);
       return;
     }
@@ -124,6 +129,7 @@ class TSzukanieSasiadow {
   Nastawnia& n_;
   TSledzenieToru sledzenie_;
   std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
+  std::vector<std::string> kluczeOdcinkow_, kluczeZwrotnic_;  // circuit name keys
   uint32_t pokolenie_ = 0;
   bool trybSygnalu_ = false;
   int32_t obwod_ = -1;
@@ -136,13 +142,12 @@ class TSzukanieSasiadow {
 }  // namespace
 
 void ZbudujOdcinkiIT(Nastawnia& n) {
-  if (n.IndeksToru.Pusty()) n.IndeksToru.Zbuduj(n);
+  if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   n.OdcinkiIT.clear();
   std::unordered_set<std::string> zbudowane;
   TSzukanieSasiadow szukanie(n);
 
-  auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa) -> bool {
-    std::string klucz = KluczNazwy(n, nazwa);
+  auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa, const std::string& klucz) -> bool {
     if (!zbudowane.insert(klucz).second) return false;
     TOdcIT o;
     o.Indeks = indeks;
@@ -155,7 +160,7 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
   };
   auto odOdcinka = [&](int32_t i) {
     const TOdcinek& o = n.Odcinki[i];
-    if (!nowy(i, 0, o.NazwaIT)) return;
+    if (!nowy(i, 0, o.NazwaIT, szukanie.KluczOdcinka(i))) return;
     const bool d = o.S1X < o.S2X;
     szukanie.ZnajdzSasiadowIT({{o.P1X, o.P1Y}, {o.S1X, o.S1Y}}, d);
     szukanie.ZnajdzSasiadowIT({{o.P2X, o.P2Y}, {o.S2X, o.S2Y}}, !d);
@@ -167,7 +172,7 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
     if (!n.Odcinki[i].NazwaIT.empty() && !n.Odcinki[i].PokazNumerPociagu) odOdcinka(int32_t(i));
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     const TZwWk& z = n.ZwrotniceWk[i];
-    if (z.NazwaIT.empty() || !nowy(int32_t(i), 1, z.NazwaIT)) continue;
+    if (z.NazwaIT.empty() || !nowy(int32_t(i), 1, z.NazwaIT, szukanie.KluczZwrotnicy(int32_t(i)))) continue;
     // Left of the middle of the plus and minus points, decided on whole numbers.
     const bool d = 2 * int64_t(z.WspolnyX) < int64_t(z.PlusX) + int64_t(z.MinusX);
     const TKomorka poz{z.PozycjaX, z.PozycjaY};

@@ -38,12 +38,12 @@ TEST(Skrzyzowania, SegmentCases) {
 }
 
 TEST(Skrzyzowania, LineCoefficients) {
-  const TProsta pion = LiczWspolczynnikiProstej({5, 1}, {5, 9});
+  const TWspolczynnikiProstej pion = LiczWspolczynnikiProstej({5, 1}, {5, 9});
   EXPECT_TRUE(pion.a == 1 && pion.b == 0 && pion.c == -5);
-  const TProsta poziom = LiczWspolczynnikiProstej({1, 7}, {9, 7});
+  const TWspolczynnikiProstej poziom = LiczWspolczynnikiProstej({1, 7}, {9, 7});
   EXPECT_TRUE(poziom.a == 0 && poziom.b == 1 && poziom.c == -7);
   // the general line keeps both points on it
-  const TProsta skos = LiczWspolczynnikiProstej({1, 2}, {7, 5});
+  const TWspolczynnikiProstej skos = LiczWspolczynnikiProstej({1, 2}, {7, 5});
   EXPECT_TRUE(skos.a * 1 + skos.b * 2 + skos.c == 0);
   EXPECT_TRUE(skos.a * 7 + skos.b * 5 + skos.c == 0);
 }
