@@ -29,14 +29,10 @@ TVUInputForm::TVUInputForm(const TVUInputFormOpis& opis)
   setFixedSize(opis.Width, opis.Height);
   setSizeGripEnabled(false);
 
-  Label1 = new QLabel(Q(opis.Label1.Caption), this);
-  Label1->move(opis.Label1.Left, opis.Label1.Top);
-  Label1->adjustSize();
+  Label1 = ZbudujEtykiete(opis.Label1);
   Edit1 = ZbudujEdit(opis.Edit1);
   if (opis.DrugaPara) {
-    Label2 = new QLabel(Q(opis.Label2.Caption), this);
-    Label2->move(opis.Label2.Left, opis.Label2.Top);
-    Label2->adjustSize();
+    Label2 = ZbudujEtykiete(opis.Label2);
     Edit2 = ZbudujEdit(opis.Edit2);
   }
   OK = ZbudujPrzycisk(opis.OK);
@@ -48,6 +44,14 @@ TVUInputForm::TVUInputForm(const TVUInputFormOpis& opis)
     move(obszar.x() + (obszar.width() - opis.Width) / 2, obszar.y() + (obszar.height() - opis.Height) / 2);
   }
   Edit1->setFocus();
+}
+
+QLabel* TVUInputForm::ZbudujEtykiete(const TVUInputFormOpis::Etykieta& etykieta) {
+  auto* l = new QLabel(Q(etykieta.Caption), this);
+  l->setTextFormat(Qt::PlainText);  // a prompt holding "<" or "&" shows as written, never as markup
+  l->move(etykieta.Left, etykieta.Top);
+  l->adjustSize();
+  return l;
 }
 
 QLineEdit* TVUInputForm::ZbudujEdit(const TVUInputFormOpis::Pole& pole) {

@@ -42,6 +42,7 @@ class TVUInputForm : public QDialog {
   void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
+  QLabel* ZbudujEtykiete(const TVUInputFormOpis::Etykieta& etykieta);
   QLineEdit* ZbudujEdit(const TVUInputFormOpis::Pole& pole);
   QPushButton* ZbudujPrzycisk(const TVUInputFormOpis::Przycisk& p);
 };

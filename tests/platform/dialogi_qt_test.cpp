@@ -71,6 +71,22 @@ TEST_F(DialogiQt, NarrowFormWithOnePairAndNoCancel) {
   EXPECT_EQ(f.OK->geometry(), QRect(59 - 33, 56, 67, 25));
 }
 
+TEST_F(DialogiQt, LabelsShowTheirTextAsWritten) {
+  // A prompt that happens to look like markup is shown with its brackets, not as bold or italic text.
+  const TVUInputFormOpis opis =
+      VUInputFormOpis("", "<b>Tor 1</b>", "<i>Zw 3</i> &amp;", "", "", true, 200, false);
+  TVUInputForm f(opis);
+  ASSERT_NE(f.Label2, nullptr);
+  const std::pair<QLabel*, std::string> etykiety[] = {{f.Label1, opis.Label1.Caption},
+                                                      {f.Label2, opis.Label2.Caption}};
+  for (const auto& [etykieta, tekst] : etykiety) {
+    EXPECT_EQ(etykieta->textFormat(), Qt::PlainText) << tekst;
+    EXPECT_EQ(etykieta->text().toStdString(), tekst);
+    // As wide as the whole text with its brackets, which rendered markup would not be.
+    EXPECT_GE(etykieta->width(), etykieta->fontMetrics().horizontalAdvance(etykieta->text())) << tekst;
+  }
+}
+
 TEST_F(DialogiQt, HowTheFormEndsSetsItsTag) {
   const TVUInputFormOpis opis = VUInputFormOpis("", "A", "B", "1", "2", true, 200, false);
   {
