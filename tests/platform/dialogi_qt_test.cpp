@@ -49,6 +49,8 @@ TEST_F(DialogiQt, FormGeometryIsExactlyTheComputedOne) {
   // Only the second edit hides its characters.
   EXPECT_EQ(f.Edit1->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(f.Edit2->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(f.Edit1->displayText(), "jan");
+  EXPECT_EQ(f.Edit2->displayText(), "*****");  // one "*" for each character
   EXPECT_EQ(f.OK->geometry(), QRect(120 - 51, 100, 51, 25));
   EXPECT_EQ(f.OK->text(), "OK");
   ASSERT_NE(f.Cancel, nullptr);
@@ -67,6 +69,8 @@ TEST_F(DialogiQt, NarrowFormWithOnePairAndNoCancel) {
   EXPECT_EQ(f.Edit2, nullptr);
   EXPECT_EQ(f.Cancel, nullptr);
   EXPECT_EQ(f.Edit1->echoMode(), QLineEdit::Password);
+  f.Edit1->setText("1234");
+  EXPECT_EQ(f.Edit1->displayText(), "****");
   EXPECT_EQ(f.Edit1->width(), 102);
   EXPECT_EQ(f.OK->geometry(), QRect(59 - 33, 56, 67, 25));
 }
