@@ -15,10 +15,10 @@ TEST(Tablice, IntIndexOf) {
 }
 
 TEST(Tablice, Insert) {
-  struct Przypadek { int32_t indeks; TVUArrayOfString wynik; };
+  struct Przypadek { int32_t indeks; TVUArrayOfString wynik; TVUArrayOfInteger wynikInt; };
   const Przypadek przypadki[] = {
-      {0, {"x", "a", "b"}}, {1, {"a", "x", "b"}}, {2, {"a", "b", "x"}},
-      {5, {"a", "b", "x"}}, {-1, {"a", "b", "x"}},
+      {0, {"x", "a", "b"}, {9, 1, 2}}, {1, {"a", "x", "b"}, {1, 9, 2}}, {2, {"a", "b", "x"}, {1, 2, 9}},
+      {5, {"a", "b", "x"}, {1, 2, 9}}, {-1, {"a", "b", "x"}, {1, 2, 9}},
   };
   for (const auto& p : przypadki) {
     TVUArrayOfString t = {"a", "b"};
@@ -26,8 +26,7 @@ TEST(Tablice, Insert) {
     EXPECT_EQ(t, p.wynik) << p.indeks;
     TVUArrayOfInteger ti = {1, 2};
     VUIntArrayInsert(ti, 9, p.indeks);
-    EXPECT_EQ(ti.size(), 3u);
-    EXPECT_EQ(ti[static_cast<size_t>(VUIntArrayIndexOf(ti, 9, true))],9);
+    EXPECT_EQ(ti, p.wynikInt) << p.indeks;
   }
   TVUArrayOfInteger pusta;
   VUIntArrayInsert(pusta, 4, 0);
