@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <limits>
+#include <locale>
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST(Liczby, FloatsTakeCommaOrDot) {
       {"nan", -1}, {"1e999", -1},
   };
   for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(VUStrToFloatDef(p.tekst, -1), p.wynik) << p.tekst;
+}
+
+// A decimal comma and "." grouping, as a Polish desktop formats numbers.
+struct TPrzecinekDziesietny : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Liczby, FloatTextsIgnoreTheGlobalCppLocale) {
+  // Always available, unlike the installed C locales below: catches conversions through streams.
+  const std::locale poprzednia =
+      std::locale::global(std::locale(std::locale::classic(), new TPrzecinekDziesietny));
+  EXPECT_DOUBLE_EQ(VUStrToFloatDef("1234.5", 0), 1234.5);
+  EXPECT_DOUBLE_EQ(VUStrToFloatDef("1234,5", 0), 1234.5);
+  EXPECT_DOUBLE_EQ(VUStrToFloatDef("1.234,5", 0), 0);  // grouping is no part of a number here
+  EXPECT_EQ(VUFloatToStrDot(2, 1234.5), "1234.50");
+  EXPECT_EQ(VUFloatToStrDot(-1, 1234.5), "1234.5");
+  EXPECT_EQ(VUFloatToStrDot(2, 12345678901.0), "1.23456789E10");
+  std::locale::global(poprzednia);
 }
 
 TEST(Liczby, FloatParsingIgnoresTheProcessLocale) {
