@@ -58,6 +58,8 @@ TEST(Czas, TextToDayFraction) {
       {"x", 0.0},
       {"1:2:3:4:5:6", Czas(1, 2, 3, 4)},
       {"1h2", Czas(12, 0, 0)},  // letters are skipped, digits join one field
+      {"99999999999:30", Czas(0, 30, 0)},  // a field past the int32 range counts as 0
+      {"12/", Czas(0, 0, 0)},              // "/" drops the field it interrupts
   };
   for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(VUTextToDayFraction(p.tekst), p.x) << p.tekst;
 }

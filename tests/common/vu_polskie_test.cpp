@@ -111,6 +111,8 @@ TEST(Polskie, Strip) {
       {kCp1250, "aAcCeElLnNoOsSzZzZ"},
       {kIso, "aAcCeElLnNoOsSzZzZ"},
       {"„Żółw” …", "„Zolw” …"},
+      // Not valid UTF-8: the UTF-8 letter and the code page 1250 and ISO-8859-2 bytes all go plain.
+      {"ó\x9C\xB6\xFF", "oss\xFF"},
       {"", ""},
   };
   for (const auto& p : przypadki) EXPECT_EQ(VUStripPolish(p.wejscie), p.wynik) << p.wejscie;
