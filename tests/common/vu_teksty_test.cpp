@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(Teksty, Split) {
@@ -74,6 +76,28 @@ TEST(Teksty, NaturalSortIsStable) {
   TVUArrayOfString rowne = {"Łódź", "Lodz", "Lódz", "1", "01"};
   VUNaturalSort(rowne);
   EXPECT_EQ(rowne, (TVUArrayOfString{"1", "01", "Łódź", "Lodz", "Lódz"}));
+}
+
+TEST(Teksty, NaturalSortOrdersAsRepeatedAdjacentSwaps) {
+  // The order the operator has always seen: passes of adjacent swaps while anything moved. Many names
+  // here share one key (Polish letters stripped, leading numbers padded), so stability decides.
+  const TVUArrayOfString nazwy = {"Zw7", "zw7", "12a", "Łódź", "7", "Lodz", "007", "Żuraw", "b", "Ab",
+                                  "07", "Ąb", "5a", "Zuraw", "", "Źuraw", "a", "100", "Lódz", "ŁÓDŹ"};
+  TVUArrayOfString wzor = nazwy;
+  for (bool zamiana = true; zamiana;) {
+    zamiana = false;
+    for (size_t i = 0; i + 1 < wzor.size(); ++i) {
+      if (VUNaturalCompare(wzor[i + 1], wzor[i])) {
+        std::swap(wzor[i], wzor[i + 1]);
+        zamiana = true;
+      }
+    }
+  }
+  TVUArrayOfString t = nazwy;
+  VUNaturalSort(t);
+  EXPECT_EQ(t, wzor);
+  EXPECT_EQ(t, (TVUArrayOfString{"", "5a", "7", "007", "07", "12a", "100", "Ab", "Ąb", "ŁÓDŹ", "Łódź",
+                                 "Lodz", "Lódz", "Żuraw", "Zuraw", "Źuraw", "Zw7", "a", "b", "zw7"}));
 }
 
 TEST(Teksty, CaseBlindComparisonAndSearch) {
