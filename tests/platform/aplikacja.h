@@ -1,12 +1,8 @@
-// The one GUI application of the platform tests (fonts need one), made on first use.
+// The one GUI application of the platform tests (fonts need one), made on first use. It is the widget
+// application of aplikacja_qt.h, so the canvas tests and the dialog tests of one run share a single
+// application object whichever of them runs first.
 #pragma once
 
-#include <QGuiApplication>
+#include "tests/platform/aplikacja_qt.h"
 
-inline void ZapewnijAplikacje() {
-  if (QGuiApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char nazwa[] = "test_platform";
-  static char* argv[] = {nazwa, nullptr};
-  static QGuiApplication app(argc, argv);
-}
+inline void ZapewnijAplikacje() { TestowaAplikacja(); }
