@@ -196,7 +196,9 @@ QString FiltrQt(const std::string& filtr) {
         break;
       }
     }
-    wynik << (opis.isEmpty() ? wzorce : opis + " (" + wzorce + ")");
+    // A description that is only the patterns themselves ("*.anp|*.anp") is shown once, as written.
+    const bool bezOpisu = opis.isEmpty() || opis == wzorce || opis == czesci[i + 1].trimmed();
+    wynik << (bezOpisu ? wzorce : opis + " (" + wzorce + ")");
   }
   return wynik.join(";;");
 }

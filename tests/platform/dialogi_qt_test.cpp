@@ -228,6 +228,8 @@ TEST_F(DialogiQt, FileFilterInQtSyntax) {
       {"Stacje|*.kvx;*.stc|Wszystkie pliki|*.*", "Stacje (*.kvx *.stc);;Wszystkie pliki (*.*)"},
       {"Stacje (*.kvx)|*.kvx", "Stacje (*.kvx)"},
       {"|*.txt", "*.txt"},
+      {"*.anp|*.anp", "*.anp"},  // the plan file's filter names only its pattern
+      {"*.kvx;*.stc|*.kvx;*.stc", "*.kvx *.stc"},
       {"Bez wzorca", ""},
       {"", ""},
   };
