@@ -87,6 +87,8 @@ constexpr std::array<TSlowoKluczowe, 22> kSlowaKluczowe{{
     {"defsdh", true, R::DefSDH},
 }};
 
+char MalaAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool RowneBezWielkosciAscii(std::string_view a, std::string_view male) {
   if (a.size() != male.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -100,7 +102,11 @@ bool RowneBezWielkosciAscii(std::string_view a, std::string_view male) {
 }  // namespace
 
 TRodzajLiniiPulpitu RozpoznajSlowoKluczowe(std::string_view slowo) {
+  if (slowo.empty()) return R::Nieznana;
+  const char pierwsza = MalaAscii(slowo[0]);
   for (const auto& s : kSlowaKluczowe) {
+    // The first letter and the length sort out nearly every keyword before the bytes are compared.
+    if (s.Slowo[0] != pierwsza || s.Slowo.size() != slowo.size()) continue;
     if (s.DowolnaWielkosc ? RowneBezWielkosciAscii(slowo, s.Slowo) : slowo == s.Slowo) return s.Rodzaj;
   }
   return R::Nieznana;

@@ -71,6 +71,19 @@ int32_t TIndeksNazw::Dodaj(int32_t indeks, std::string_view nazwaElementu, uint3
   }
 }
 
+void TIndeksNazw::DodajKolejne(int32_t od, int32_t do_) {
+  if (do_ <= od) return;
+  if (static_cast<size_t>(nazw_ + (do_ - od)) * 2 > kubelki_.size()) {
+    while (static_cast<size_t>(nazw_ + (do_ - od)) * 2 > kubelki_.size()) Powieksz();
+  }
+  hasze_.resize(static_cast<size_t>(do_ - od));
+  for (int32_t i = od; i < do_; ++i) hasze_[i - od] = Przygotuj(nazwa_(i));
+  for (int32_t i = od; i < do_; ++i) {
+    const std::string_view nazwa = nazwa_(i);
+    if (!nazwa.empty()) Dodaj(i, nazwa, hasze_[i - od]);
+  }
+}
+
 void TIndeksNazw::Zarezerwuj(size_t elementy) {
   nastepny_.reserve(elementy);
   ostatni_.reserve(elementy);

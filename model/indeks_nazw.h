@@ -22,6 +22,9 @@ class TIndeksNazw {
   // name before it.
   int32_t Dodaj(int32_t indeks, std::string_view nazwaElementu, uint32_t hasz);
   int32_t Dodaj(int32_t indeks, std::string_view nazwaElementu) { return Dodaj(indeks, nazwaElementu, Hasz(nazwaElementu)); }
+  // Adds the elements od..do_-1 under their names, skipping empty names; their buckets are fetched into
+  // the cache together first, so that the misses overlap.
+  void DodajKolejne(int32_t od, int32_t do_);
   // Room for this many elements before the first is added.
   void Zarezerwuj(size_t elementy);
   // Forgets every element.
@@ -50,6 +53,7 @@ class TIndeksNazw {
   std::vector<int32_t> ostatni_;   // per first element of a name: the last one of that name
   std::vector<int32_t> liczba_;    // per first element of a name: how many have it
   int32_t nazw_ = 0;               // occupied buckets
+  std::vector<uint32_t> hasze_;    // working space of DodajKolejne
 };
 
 struct TStanModelu;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -98,21 +99,22 @@ class TTokeny {
     if (t_.size() < liczba) BrakElementow(t_.size(), liczba);
   }
   // A strict integer: any other token aborts the loading.
-  int32_t Calk(size_t i) const {
+  [[gnu::always_inline]] int32_t Calk(size_t i) const {
     int32_t v = 0;
     if (!VUStrToInt32(t_[i], v)) BladLiczby(t_[i]);
     return v;
   }
-  int32_t CalkDomyslna(size_t i, int32_t domyslna) const {
+  [[gnu::always_inline]] int32_t CalkDomyslna(size_t i, int32_t domyslna) const {
     int32_t v = domyslna;
     return VUStrToInt32(t_[i], v) ? v : domyslna;
   }
-  uint8_t Flaga(size_t i) const { return t_[i] == "1"; }
-  std::string Tekst(size_t i) const { return std::string(t_[i]); }
+  [[gnu::always_inline]] uint8_t Flaga(size_t i) const { return t_[i].size() == 1 && t_[i][0] == '1'; }
+  // Texts as views, so that a record's text is assigned in place.
+  [[gnu::always_inline]] std::string_view Tekst(size_t i) const { return t_[i]; }
   // "none" in any mix of letter case means an empty text.
-  std::string TekstBezNone(size_t i) const { return NoneDowolnie(t_[i]) ? std::string() : Tekst(i); }
+  [[gnu::always_inline]] std::string_view TekstBezNone(size_t i) const { return NoneDowolnie(t_[i]) ? std::string_view() : t_[i]; }
   // Only "none" exactly means an empty text.
-  std::string TekstBezNoneDokladnie(size_t i) const { return t_[i] == "none" ? std::string() : Tekst(i); }
+  [[gnu::always_inline]] std::string_view TekstBezNoneDokladnie(size_t i) const { return t_[i] == "none" ? std::string_view() : t_[i]; }
 
  private:
   const std::vector<std::string_view>& t_;
@@ -272,6 +274,11 @@ std::vector<TRodzajLiniiPulpitu> TWczytywanie::Zarezerwuj(const std::vector<std:
   nazwy_.Odcinki.Zarezerwuj(ile(R::Odc));
   nazwy_.Zwrotnice.Zarezerwuj(ile(R::Zw));
   nazwy_.Sygnaly.Zarezerwuj(ile(R::Sygn));
+  if (ile(R::Przsz) > 0) nazwy_.SygnalyWgKlucza.Zarezerwuj(ile(R::Sygn));
+  nazwy_.Przejazdy.Zarezerwuj(ile(R::Prz));
+  nazwy_.EtykietyPrzejazdow.Zarezerwuj(ile(R::Prz));
+  nazwy_.PrzejazdySz.Zarezerwuj(ile(R::Przsz));
+  nazwy_.EtykietyPrzejazdowSz.Zarezerwuj(ile(R::Przsz));
   return rodzaje;
 }
 
@@ -598,18 +605,15 @@ void TWczytywanie::Ekrany(const TTokeny& t) {
 }
 
 const TIndeksNazw& TWczytywanie::KluczeSygnalow() {
-  for (size_t i = nazwy_.KluczeSygnalow.size(); i < n_.Sygnaly.size(); ++i) {
-    nazwy_.KluczeSygnalow.push_back(KluczNazwy(n_, n_.Sygnaly[i].Nazwa));
-    nazwy_.SygnalyWgKlucza.Dodaj(static_cast<int32_t>(i), nazwy_.KluczeSygnalow[i]);
-  }
+  const size_t od = nazwy_.KluczeSygnalow.size();
+  for (size_t i = od; i < n_.Sygnaly.size(); ++i) nazwy_.KluczeSygnalow.push_back(KluczNazwy(n_, n_.Sygnaly[i].Nazwa));
+  nazwy_.SygnalyWgKlucza.DodajKolejne(static_cast<int32_t>(od), static_cast<int32_t>(n_.Sygnaly.size()));
   return nazwy_.SygnalyWgKlucza;
 }
 
 const TNazwyElementow& TWczytywanie::NazwyDlaZaleznosci() {
-  for (; odcinkiWIndeksie_ < n_.Odcinki.size(); ++odcinkiWIndeksie_) {
-    const std::string& nazwa = n_.Odcinki[odcinkiWIndeksie_].NazwaIT;
-    if (!nazwa.empty()) nazwy_.Odcinki.Dodaj(static_cast<int32_t>(odcinkiWIndeksie_), nazwa);
-  }
+  nazwy_.Odcinki.DodajKolejne(static_cast<int32_t>(odcinkiWIndeksie_), static_cast<int32_t>(n_.Odcinki.size()));
+  odcinkiWIndeksie_ = n_.Odcinki.size();
   return nazwy_;
 }
 
@@ -641,7 +645,7 @@ void TWczytywanie::Obraz(const TTokeny& t) {
 
 void TWczytywanie::Przebieg(const TTokeny& t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone) {
   if (t.Liczba() < 4) return;
-  tabela.push_back({t.Tekst(1), t.Tekst(2), zwrotnicaBezNone ? t.TekstBezNone(3) : t.Tekst(3)});
+  tabela.push_back({std::string(t[1]), std::string(t[2]), std::string(zwrotnicaBezNone ? t.TekstBezNone(3) : t[3])});
 }
 
 void TWczytywanie::PrzebiegBZ(const TTokeny& t, uint8_t rodzaj) {
@@ -749,14 +753,9 @@ void OproznijTablice(Nastawnia& n) {
   n.WybranyObraz = -1;
 }
 
-}  // namespace
-
-void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
-  OproznijTablice(n);
-  std::vector<std::string_view> linie;
-  PodzielNaLiniePulpitu(tekst, linie);
-  // The digest of the text as the editor writes it: every line followed by CR LF.
-  // Where the file already ends its lines so, whole runs of it go in at once.
+// The digest of the text as the editor writes it: every line followed by CR LF. Where the file already
+// ends its lines so, whole runs of it go in at once.
+std::string SkrotLinii(std::string_view tekst, const std::vector<std::string_view>& linie) {
   TSHA256 skrot;
   const char* ciag = nullptr;
   size_t dlugoscCiagu = 0;
@@ -778,18 +777,43 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
     }
   }
   skrot.Dodaj(std::string_view(ciag, dlugoscCiagu));
-  n.SkrotPulpitu = skrot.Wynik();
-  // A byte-order mark some text editors put in front is no part of the first keyword.
-  if (!linie.empty() && linie.front().starts_with(kBOM)) linie.front().remove_prefix(kBOM.size());
+  return skrot.Wynik();
+}
+
+}  // namespace
+
+void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
+  OproznijTablice(n);
+  std::vector<std::string_view> linie;
+  PodzielNaLiniePulpitu(tekst, linie);
+  // The digest of a large file is taken beside the reading of its lines: it reads only the text and
+  // the line views, which stay untouched until it is joined.
+  std::future<std::string> skrot;
+  if (tekst.size() >= (256u << 10)) {
+    skrot = std::async(std::launch::async, [&tekst, &linie] { return SkrotLinii(tekst, linie); });
+  } else {
+    n.SkrotPulpitu = SkrotLinii(tekst, linie);
+  }
+  // A byte-order mark some text editors put in front is no part of the first keyword (the digest
+  // keeps it).
+  std::vector<std::string_view> bezBOM;
+  const std::vector<std::string_view>* czytane = &linie;
+  if (!linie.empty() && linie.front().starts_with(kBOM)) {
+    bezBOM = linie;
+    bezBOM.front().remove_prefix(kBOM.size());
+    czytane = &bezBOM;
+  }
   TWczytywanie w(n);
-  const std::vector<TRodzajLiniiPulpitu> rodzaje = w.Zarezerwuj(linie);
   try {
-    for (size_t i = 0; i < linie.size(); ++i) w.Linia(linie[i], rodzaje[i]);
+    const std::vector<TRodzajLiniiPulpitu> rodzaje = w.Zarezerwuj(*czytane);
+    for (size_t i = 0; i < czytane->size(); ++i) w.Linia((*czytane)[i], rodzaje[i]);
   } catch (...) {
     w.UstawEtap();
+    if (skrot.valid()) n.SkrotPulpitu = skrot.get();
     throw;
   }
   if (!linie.empty()) w.UstawEtap();  // the last line read
+  if (skrot.valid()) n.SkrotPulpitu = skrot.get();
 }
 
 void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst) {

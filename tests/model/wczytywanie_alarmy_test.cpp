@@ -200,3 +200,44 @@ TEST(WczytajPulpit, CzytaPlikZDysku) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file large enough to have its digest taken beside the reading of its lines.
+std::string DuzyPlik(const std::string& ostatnia) {
+  std::string tekst = "\xEF\xBB\xBF";
+  for (int i = 0; i < 6000; ++i) {
+    tekst += "odc it" + std::to_string(i) + " none 0 5 1 5 9 5 10 5 0 0 0 160 160\n";
+  }
+  return tekst + ostatnia + "\n";
+}
+
+std::string SkrotCrLf(const std::string& tekst) {
+  std::string crlf;
+  for (char c : tekst) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return LiczSHA256(crlf);
+}
+
+TEST(DuzyPlikPulpitu, SkrotIOdcinkiJakWMalym) {
+  const std::string tekst = DuzyPlik("czas 01:00:00");
+  ASSERT_GE(tekst.size(), 256u << 10);
+  Nastawnia n;
+  WczytajLiniePulpitu(n, tekst);  // the linking of 6000 loose sections is not what is tested here
+  EXPECT_EQ(n.Odcinki.size(), 6000u);
+  EXPECT_EQ(n.Odcinki[0].NazwaIT, "it0");  // the byte-order mark is no part of the keyword
+  EXPECT_EQ(n.SkrotPulpitu, SkrotCrLf(tekst));
+}
+
+TEST(DuzyPlikPulpitu, BladWOstatniejLiniiZostawiaSkrot) {
+  const std::string tekst = DuzyPlik("obj 0 1");
+  Nastawnia n;
+  EXPECT_THROW(WczytajLiniePulpitu(n, tekst), EBladWczytywania);
+  EXPECT_EQ(n.Odcinki.size(), 6000u);
+  EXPECT_EQ(n.EtapWczytywania, "wczytywanie \"obj 0 1\"");
+  EXPECT_EQ(n.SkrotPulpitu, SkrotCrLf(tekst));
+}
+
+}  // namespace
