@@ -19,6 +19,38 @@ bool GalazDopuszcza(const TZwWk& z, bool plus, uint8_t rodzaj) {
               : PredkoscDopuszcza(z.Vminus, z.MinusTylkoPoc != 0, rodzaj);
 }
 
+namespace {
+
+// The pair after leaving the element through side s.
+TParaKomorek WyjscieElementu(const TStanModelu& m, const TWejscie& e, TStrona s) {
+  switch (e.Rodzaj) {
+    case TRodzajElementu::Odcinek: {
+      const TOdcinek& o = m.Odcinki[e.Indeks];
+      if (s == TStrona::Koniec1) return {{o.P1X, o.P1Y}, {o.S1X, o.S1Y}};
+      return {{o.P2X, o.P2Y}, {o.S2X, o.S2Y}};
+    }
+    case TRodzajElementu::Zwrotnica: {
+      const TZwWk& z = m.ZwrotniceWk[e.Indeks];
+      const TKomorka poz{z.PozycjaX, z.PozycjaY};
+      if (s == TStrona::Wspolna) return {poz, {z.WspolnyX, z.WspolnyY}};
+      if (s == TStrona::Plus) return {poz, {z.PlusX, z.PlusY}};
+      return {poz, {z.MinusX, z.MinusY}};
+    }
+    case TRodzajElementu::Sygnal: {
+      const TSygn& g = m.Sygnaly[e.Indeks];
+      const TKomorka poz{g.PozycjaX, g.PozycjaY};
+      if (s == TStrona::Przed) return {poz, {g.PrzedX, g.PrzedY}};
+      return {poz, {g.ZaX, g.ZaY}};
+    }
+  }
+  return {};
+}
+
+// Exit number of side s for a way in: the minus side of a switch entered from its common side is 1.
+int NumerWyjscia(const TWejscie& e, TStrona s) { return e.Strona == TStrona::Wspolna && s == TStrona::Minus ? 1 : 0; }
+
+}  // namespace
+
 uint64_t TIndeksToru::Hash(const Klucz& k) {
   uint64_t a = (uint64_t(uint32_t(k.vx)) << 32) | uint32_t(k.vy);
   uint64_t b = (uint64_t(uint32_t(k.ux)) << 32) | uint32_t(k.uy);
@@ -95,6 +127,27 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
     const uint32_t i = szczelina[w];
     Wpisy_[Tablica_[i].Od + wypelnione[i]++] = wszystkie[w].w;
   }
+
+  // Every walk step leaves an element and looks up the next pair: resolve those look-ups once.
+  DalejOd_.assign(2 * Wpisy_.size(), 0);
+  DalejIle_.assign(2 * Wpisy_.size(), 0);
+  for (size_t p = 0; p < Wpisy_.size(); ++p) {
+    const TWejscie& e = Wpisy_[p];
+    TStrona wyjscia[2];
+    const int ile = TSledzenieToru::Wyjscia(e, wyjscia);
+    for (int k = 0; k < ile; ++k) {
+      const TParaKomorek para = WyjscieElementu(m, e, wyjscia[k]);
+      if (const Szczelina* sz = Znajdz(Klucz{para.Nastepna.X, para.Nastepna.Y, para.Biezaca.X, para.Biezaca.Y})) {
+        DalejOd_[2 * p + k] = sz->Od;
+        DalejIle_[2 * p + k] = sz->Ile;
+      }
+    }
+  }
+}
+
+std::span<const TWejscie> TIndeksToru::Dalej(const TWejscie& e, int wyjscie) const {
+  const size_t p = size_t(&e - Wpisy_.data());
+  return std::span<const TWejscie>(Wpisy_.data() + DalejOd_[2 * p + wyjscie], DalejIle_[2 * p + wyjscie]);
 }
 
 std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {
@@ -110,6 +163,13 @@ std::span<const TWejscie> TSledzenieToru::Wejscia(const TParaKomorek& p) const {
   return n_.IndeksToru.Wejscia(p);
 }
 
+TParaKomorek TSledzenieToru::Wyjdz(const TWejscie& e, TStrona s) const { return WyjscieElementu(n_, e, s); }
+
+std::span<const TWejscie> TSledzenieToru::Dalej(const TWejscie& e, TStrona s) const {
+  if (n_.IndeksToru.Wlasne(e)) return n_.IndeksToru.Dalej(e, NumerWyjscia(e, s));
+  return Wejscia(Wyjdz(e, s));
+}
+
 int TSledzenieToru::Wyjscia(const TWejscie& e, TStrona w[2]) {
   switch (e.Strona) {
     case TStrona::Koniec1: w[0] = TStrona::Koniec2; return 1;
@@ -121,30 +181,6 @@ int TSledzenieToru::Wyjscia(const TWejscie& e, TStrona w[2]) {
     case TStrona::Za: w[0] = TStrona::Przed; return 1;
   }
   return 0;
-}
-
-TParaKomorek TSledzenieToru::Wyjdz(const TWejscie& e, TStrona s) const {
-  switch (e.Rodzaj) {
-    case TRodzajElementu::Odcinek: {
-      const TOdcinek& o = n_.Odcinki[e.Indeks];
-      if (s == TStrona::Koniec1) return {{o.P1X, o.P1Y}, {o.S1X, o.S1Y}};
-      return {{o.P2X, o.P2Y}, {o.S2X, o.S2Y}};
-    }
-    case TRodzajElementu::Zwrotnica: {
-      const TZwWk& z = n_.ZwrotniceWk[e.Indeks];
-      const TKomorka poz{z.PozycjaX, z.PozycjaY};
-      if (s == TStrona::Wspolna) return {poz, {z.WspolnyX, z.WspolnyY}};
-      if (s == TStrona::Plus) return {poz, {z.PlusX, z.PlusY}};
-      return {poz, {z.MinusX, z.MinusY}};
-    }
-    case TRodzajElementu::Sygnal: {
-      const TSygn& g = n_.Sygnaly[e.Indeks];
-      const TKomorka poz{g.PozycjaX, g.PozycjaY};
-      if (s == TStrona::Przed) return {poz, {g.PrzedX, g.PrzedY}};
-      return {poz, {g.ZaX, g.ZaY}};
-    }
-  }
-  return {};
 }
 
 bool TSledzenieToru::Dopuszcza(const TWejscie& e, TStrona s, uint8_t rodzaj, bool zgodnie) const {

@@ -69,6 +69,12 @@ class TIndeksToru {
   void Zbuduj(const TStanModelu& m);
   // The ways in from the pair, in tie-break order; empty when nothing connects there.
   std::span<const TWejscie> Wejscia(const TParaKomorek& p) const;
+  // The same for the pair after leaving `e` through its exit number `wyjscie` (0, or 1 for the minus
+  // side of a switch entered from its common side), resolved once when the index is built. `e` must be
+  // one of the ways returned by this index.
+  std::span<const TWejscie> Dalej(const TWejscie& e, int wyjscie) const;
+  // Whether `e` is one of this index's own ways in (so that Dalej may be asked about it).
+  bool Wlasne(const TWejscie& e) const { return &e >= Wpisy_.data() && &e < Wpisy_.data() + Wpisy_.size(); }
   bool Zbudowany() const { return !Tablica_.empty(); }
 
  private:
@@ -86,6 +92,7 @@ class TIndeksToru {
 
   std::vector<Szczelina> Tablica_;  // size a power of two, at most half full
   std::vector<TWejscie> Wpisy_;
+  std::vector<uint32_t> DalejOd_, DalejIle_;  // per way in and exit number: its successors in Wpisy_
 };
 
 // The follower: answers, for one element at a time, the three questions a walk asks: where can we enter
@@ -102,6 +109,9 @@ class TSledzenieToru {
   static int Wyjscia(const TWejscie& e, TStrona wyjscia[2]);
   // The walk pair after leaving the element through side `s`.
   TParaKomorek Wyjdz(const TWejscie& e, TStrona s) const;
+  // Every way into an element from the pair after leaving `e` through side `s`: Wejscia(Wyjdz(e, s)),
+  // but without a look-up when `e` came from Wejscia or Dalej.
+  std::span<const TWejscie> Dalej(const TWejscie& e, TStrona s) const;
   // The speed gate for passing the element from side `e.Strona` to side `s`. The route travels the
   // same way as the walk (zgodnie) or against it (route tables and the path flood walk backwards).
   bool Dopuszcza(const TWejscie& e, TStrona s, uint8_t rodzaj, bool zgodnie) const;

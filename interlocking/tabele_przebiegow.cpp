@@ -1,6 +1,7 @@
 #include "interlocking/tabele_przebiegow.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "interlocking/sledzenie_toru.h"
@@ -21,7 +22,7 @@ class TSzukaniePrzebiegow {
   TSzukaniePrzebiegow(Nastawnia& n, int32_t koniec, uint8_t rodzaj)
       : n_(n), sledzenie_(n), koniec_(koniec), rodzaj_(rodzaj) {}
 
-  void Szukaj() { ZnajdzPrzebiegiSygnalu(sledzenie_.OdSygnalu(koniec_, false), 0); }
+  void Szukaj() { ZnajdzPrzebiegiSygnalu(sledzenie_.Wejscia(sledzenie_.OdSygnalu(koniec_, false)), 0); }
 
  private:
   // Can the signal start a route of the kind being collected?
@@ -41,12 +42,13 @@ class TSzukaniePrzebiegow {
 
   // Leaves the element through side s when the speed gate admits the kind, one level deeper.
   void Dalej(const TWejscie& e, TStrona s, int32_t glebokosc) {
-    if (sledzenie_.Dopuszcza(e, s, rodzaj_, false)) ZnajdzPrzebiegiSygnalu(sledzenie_.Wyjdz(e, s), glebokosc + 1);
+    if (sledzenie_.Dopuszcza(e, s, rodzaj_, false)) ZnajdzPrzebiegiSygnalu(sledzenie_.Dalej(e, s), glebokosc + 1);
   }
 
-  void ZnajdzPrzebiegiSygnalu(const TParaKomorek& para, int32_t glebokosc) {
+  // One step of the walk: the elements that can be entered from its pair (given as the ways in).
+  void ZnajdzPrzebiegiSygnalu(std::span<const TWejscie> para, int32_t glebokosc) {
     if (glebokosc > NajwiekszaGlebokosc) return;
-    for (const TWejscie& e : sledzenie_.Wejscia(para)) {
+    for (const TWejscie& e : para) {
       switch (e.Rodzaj) {
         case TRodzajElementu::Odcinek:
           odcinki_.push_back(e.Indeks);

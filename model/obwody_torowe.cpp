@@ -1,5 +1,6 @@
 #include "model/obwody_torowe.h"
 
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -40,8 +41,12 @@ class TSzukanieSasiadow {
     nazwa_.clear();
   }
 
-  void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d, size_t sygnalowPodRzad = 0) {
-    for (const TWejscie& e : sledzenie_.Wejscia(noga)) {
+  // The walk along a leg (inner point, outer point): the elements having the reversed leg.
+  void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d) { ZnajdzSasiadowIT(sledzenie_.Wejscia(noga), d, 0); }
+
+ private:
+  void ZnajdzSasiadowIT(std::span<const TWejscie> noga, bool d, size_t sygnalowPodRzad) {
+    for (const TWejscie& e : noga) {
       switch (e.Rodzaj) {
         case TRodzajElementu::Odcinek: Odcinek(e, d); break;
         case TRodzajElementu::Zwrotnica: Zwrotnica(e, d); break;
@@ -49,14 +54,13 @@ class TSzukanieSasiadow {
           // Signals are passed, never neighbours. Only a malformed layout can lead from signal to signal
           // for ever; the walk gives up after more signals in a row than the station has.
           if (sygnalowPodRzad <= n_.Sygnaly.size())
-            ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), d,
+            ZnajdzSasiadowIT(sledzenie_.Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), d,
                              sygnalowPodRzad + 1);
           break;
       }
     }
   }
 
- private:
   void DodajSasiada(int32_t indeks, int32_t koniec, bool d) {
     TITS s;
     s.Indeks = indeks;
@@ -76,7 +80,7 @@ class TSzukanieSasiadow {
       }
       if (odcinki_[e.Indeks] == pokolenie_) return;
       odcinki_[e.Indeks] = pokolenie_;
-      ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, dalej), d);
+      ZnajdzSasiadowIT(sledzenie_.Dalej(e, dalej), d, 0);
       return;
     }
     // The first section in front of the signal fixes the circuit; the walk stays inside it.
@@ -94,7 +98,7 @@ class TSzukanieSasiadow {
       s.KierunekOdcinka = kod == KoniecOdcinka1 ? 0 : 1;
     }
     if (c.PokazNumerPociagu) return;
-    ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, dalej), d);
+    ZnajdzSasiadowIT(sledzenie_.Dalej(e, dalej), d, 0);
   }
 
   void Zwrotnica(const TWejscie& e, bool d) {
@@ -112,16 +116,16 @@ class TSzukanieSasiadow {
     const bool plus = z.Vplus != 0, minus = z.Vminus != 0;
     switch (e.Strona) {
       case TStrona::Wspolna:
-        if (plus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Plus), d);
-        if (minus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Minus), d);
+        if (plus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Plus), d, 0);
+        if (minus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Minus), d, 0);
         break;
       case TStrona::Plus:
-        ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Wspolna), d);
-        if (minus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Minus), !d);
+        ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Wspolna), d, 0);
+        if (minus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Minus), !d, 0);
         break;
       default:
-        ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Wspolna), d);
-        if (plus) ZnajdzSasiadowIT(sledzenie_.Wyjdz(e, TStrona::Plus), !d);
+        ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Wspolna), d, 0);
+        if (plus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Plus), !d, 0);
         break;
     }
   }

@@ -1,0 +1,74 @@
+// The whole load of a large station (reading, linking, route tables, track circuits) against plain
+// tokenising of the same text, and each part of the work after reading. Arguments: number of sections.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "bench/stacja_syntetyczna.h"
+#include "interlocking/skrzyzowania.h"
+#include "interlocking/tabele_przebiegow.h"
+#include "model/laczenie.h"
+#include "model/nastawnia.h"
+#include "model/obwody_torowe.h"
+#include "model/wczytywanie.h"
+
+namespace {
+
+// Both measured in turn on the same text, so that a machine busy with other work slows both alike: the
+// counter "stosunek" is the whole load over tokenising (the target is at most 5), "laczenie_ms" the part
+// of the load after the lines are read.
+void CaleWczytanie(benchmark::State& stan) {
+  using Zegar = std::chrono::steady_clock;
+  const std::string& tekst = Stacja(static_cast<int32_t>(stan.range(0)));
+  std::vector<std::string_view> linie, tokeny;
+  std::vector<double> tokenizacja, wczytywanie, laczenie;
+  bool alarmy = false;
+  for (auto _ : stan) {
+    auto n = std::make_unique<Nastawnia>();
+    const auto t0 = Zegar::now();
+    benchmark::DoNotOptimize(Tokenizuj(tekst, linie, tokeny));
+    const auto t1 = Zegar::now();
+    WczytajLiniePulpitu(*n, tekst);
+    const auto t2 = Zegar::now();
+    PolaczPoWczytaniu(*n);
+    const auto t3 = Zegar::now();
+    alarmy |= !n->memLogAlarmy.empty();
+    tokenizacja.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    wczytywanie.push_back(std::chrono::duration<double, std::milli>(t3 - t1).count());
+    laczenie.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
+  }
+  if (alarmy) stan.SkipWithError("the synthetic station raised alarms");
+  // Medians: a single disturbed pass moves no figure.
+  auto mediana = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double t = mediana(tokenizacja), w = mediana(wczytywanie);
+  stan.counters["tokenizacja_ms"] = t;
+  stan.counters["wczytywanie_ms"] = w;
+  stan.counters["laczenie_ms"] = mediana(laczenie);
+  stan.counters["stosunek"] = w / t;
+}
+
+// One part of the work after reading, repeated on one loaded station (each part starts afresh).
+template <void (*Czesc)(Nastawnia&)>
+void PoWczytaniu(benchmark::State& stan) {
+  auto n = std::make_unique<Nastawnia>();
+  WczytajPulpitZTekstu(*n, Stacja(static_cast<int32_t>(stan.range(0))));
+  for (auto _ : stan) Czesc(*n);
+}
+
+void IndeksToru(Nastawnia& n) { n.IndeksToru.Zbuduj(n); }
+
+}  // namespace
+
+BENCHMARK(CaleWczytanie)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoWczytaniu<IndeksToru>)->Name("IndeksToru")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoWczytaniu<ZbudujGeometrieSkrzyzowan>)->Name("Skrzyzowania")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoWczytaniu<ZbudujWszystkieTabelePrzebiegow>)->Name("TabelePrzebiegow")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoWczytaniu<ZbudujOdcinkiIT>)->Name("OdcinkiIT")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
