@@ -37,20 +37,15 @@ void CaleWczytanie(benchmark::State& stan) {
     PolaczPoWczytaniu(*n);
     const auto t3 = Zegar::now();
     alarmy |= !n->memLogAlarmy.empty();
-    tokenizacja.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    wczytywanie.push_back(std::chrono::duration<double, std::milli>(t3 - t1).count());
-    laczenie.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
+    tokenizacja.push_back(Milisekundy(t0, t1));
+    wczytywanie.push_back(Milisekundy(t1, t3));
+    laczenie.push_back(Milisekundy(t2, t3));
   }
   if (alarmy) stan.SkipWithError("the synthetic station raised alarms");
-  // Medians: a single disturbed pass moves no figure.
-  auto mediana = [](std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  const double t = mediana(tokenizacja), w = mediana(wczytywanie);
+  const double t = Mediana(tokenizacja), w = Mediana(wczytywanie);
   stan.counters["tokenizacja_ms"] = t;
   stan.counters["wczytywanie_ms"] = w;
-  stan.counters["laczenie_ms"] = mediana(laczenie);
+  stan.counters["laczenie_ms"] = Mediana(laczenie);
   stan.counters["stosunek"] = w / t;
 }
 

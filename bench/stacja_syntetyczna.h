@@ -2,6 +2,8 @@
 // plain tokenising of a layout text, the yardstick the loading targets are measured against.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -35,4 +37,14 @@ inline size_t Tokenizuj(const std::string& tekst, std::vector<std::string_view>&
     liczba += tokeny.size();
   }
   return liczba;
+}
+
+// The median of the measured passes: a single pass disturbed by other work on the machine moves nothing.
+inline double Mediana(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+inline double Milisekundy(std::chrono::steady_clock::time_point od, std::chrono::steady_clock::time_point doo) {
+  return std::chrono::duration<double, std::milli>(doo - od).count();
 }

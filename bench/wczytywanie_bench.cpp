@@ -52,15 +52,10 @@ void StosunekDoTokenizacji(benchmark::State& stan) {
     const auto t1 = Zegar::now();
     WczytajLiniePulpitu(*n, tekst);
     const auto t2 = Zegar::now();
-    tokenizacja.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    wczytywanie.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    tokenizacja.push_back(Milisekundy(t0, t1));
+    wczytywanie.push_back(Milisekundy(t1, t2));
   }
-  // Medians: a single disturbed pass moves neither figure.
-  auto mediana = [](std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  const double t = mediana(tokenizacja), w = mediana(wczytywanie);
+  const double t = Mediana(tokenizacja), w = Mediana(wczytywanie);
   stan.counters["tokenizacja_ms"] = t;
   stan.counters["wczytywanie_ms"] = w;
   stan.counters["stosunek"] = w / t;
