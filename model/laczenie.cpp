@@ -64,7 +64,37 @@ class TMapaPunktow {
   TMapa<uint64_t> m_;
 };
 
-using TMapaNazw = TMapa<std::string>;
+// Names of the elements: they do not change while linking, so the maps only view them.
+using TMapaNazw = TMapa<std::string_view>;
+
+// The look-ups several steps share, built once.
+struct TMapyLaczenia {
+  TMapaNazw sygnalyPoNazwie, odcinkiPoNazwie, zwrotnicePoNazwie;
+  TMapaPunktow sygnalyPoz, sygnalyPrzed, sygnalyZa;
+  TMapaPunktow odcinkiP;  // every section under its point 1 and its point 2
+  TMapaPunktow zwrotnicePoz;
+
+  explicit TMapyLaczenia(const Nastawnia& n) {
+    for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
+      const TSygn& s = n.Sygnaly[i];
+      sygnalyPoNazwie.Dodaj(s.Nazwa, int32_t(i));
+      sygnalyPoz.Dodaj(s.PozycjaX, s.PozycjaY, int32_t(i));
+      sygnalyPrzed.Dodaj(s.PrzedX, s.PrzedY, int32_t(i));
+      sygnalyZa.Dodaj(s.ZaX, s.ZaY, int32_t(i));
+    }
+    for (size_t i = 0; i < n.Odcinki.size(); ++i) {
+      const TOdcinek& o = n.Odcinki[i];
+      odcinkiPoNazwie.Dodaj(o.NazwaIT, int32_t(i));
+      odcinkiP.Dodaj(o.P1X, o.P1Y, int32_t(i));
+      odcinkiP.Dodaj(o.P2X, o.P2Y, int32_t(i));
+    }
+    for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
+      const TZwWk& z = n.ZwrotniceWk[i];
+      zwrotnicePoNazwie.Dodaj(z.Nazwa, int32_t(i));
+      zwrotnicePoz.Dodaj(z.PozycjaX, z.PozycjaY, int32_t(i));
+    }
+  }
+};
 
 // Sets a mark that only ever goes from 0 to 1, noting whether it changed; the repeated passes end when
 // a whole round sets none.
@@ -80,9 +110,8 @@ bool KonczySie(const std::string& t, std::string_view k) {
 }
 
 // 1. Sections of several circuit names and the single-name sections sharing the first of them.
-void OdcinkiWielonazwowe(Nastawnia& n) {
-  TMapaNazw poNazwie;
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) poNazwie.Dodaj(n.Odcinki[i].NazwaIT, int32_t(i));
+void OdcinkiWielonazwowe(Nastawnia& n, const TMapyLaczenia& m) {
+  const TMapaNazw& poNazwie = m.odcinkiPoNazwie;
   for (size_t a = 0; a < n.Odcinki.size(); ++a) {
     TOdcinek& A = n.Odcinki[a];
     if (A.InneNazwyIT.empty()) continue;
@@ -97,12 +126,15 @@ void OdcinkiWielonazwowe(Nastawnia& n) {
 
 // 2. A train number may be typed on every section of a circuit that shows one.
 void NumeryDoWpisania(Nastawnia& n) {
+  std::vector<std::string> klucze;
+  klucze.reserve(n.Odcinki.size());
+  for (const TOdcinek& o : n.Odcinki) klucze.push_back(KluczNazwy(n, o.NazwaIT));
   TMapaNazw poKluczu;
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) poKluczu.Dodaj(KluczNazwy(n, n.Odcinki[i].NazwaIT), int32_t(i));
+  for (size_t i = 0; i < n.Odcinki.size(); ++i) poKluczu.Dodaj(klucze[i], int32_t(i));
   for (size_t a = 0; a < n.Odcinki.size(); ++a) {
     const TOdcinek& A = n.Odcinki[a];
     if (!A.PokazNumerPociagu || A.NazwaIT.empty()) continue;
-    for (int32_t b : poKluczu.Pod(KluczNazwy(n, A.NazwaIT)))
+    for (int32_t b : poKluczu.Pod(klucze[a]))
       if (size_t(b) != a) n.Odcinki[b].NumerDoWpisania = 1;
   }
 }
@@ -186,20 +218,13 @@ void KonceBlokowPolsamoczynnych(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) 
 }
 
 // 7. Block signals standing back to back.
-void SygnalyNaprzeciw(Nastawnia& n) {
-  TMapaPunktow przed, za;
-  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
-    const TSygn& s = n.Sygnaly[i];
-    if (s.Typ <= 1) continue;
-    przed.Dodaj(s.PrzedX, s.PrzedY, int32_t(i));
-    za.Dodaj(s.ZaX, s.ZaY, int32_t(i));
-  }
+void SygnalyNaprzeciw(Nastawnia& n, const TMapyLaczenia& m) {
   for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
     if (n.Sygnaly[i].Typ <= 1) continue;
     const int32_t x = n.Sygnaly[i].PozycjaX, y = n.Sygnaly[i].PozycjaY;
-    for (const TMapaPunktow* m : {&przed, &za})
-      for (int32_t t : m->Pod(x, y))
-        if (size_t(t) != i) {
+    for (const TMapaPunktow* mapa : {&m.sygnalyPrzed, &m.sygnalyZa})
+      for (int32_t t : mapa->Pod(x, y))
+        if (size_t(t) != i && n.Sygnaly[t].Typ > 1) {
           n.Sygnaly[i].NaprzeciwGlownego = 1;
           n.Sygnaly[t].NaprzeciwGlownego = 1;
         }
@@ -209,23 +234,15 @@ void SygnalyNaprzeciw(Nastawnia& n) {
 // 8. The open line: the sections beyond the line signals, the To/Sp signals on it, and the ends at
 // which a line signal stands. The three passes repeat until a whole round changes nothing; each pass
 // reads the marks as earlier elements of the same pass left them.
-void Szlak(Nastawnia& n) {
-  TMapaPunktow sygnalyPoz, sygnalyPrzed, sygnalyZa, odcS1, odcS2, odcP;
-  TMapaNazw odcinkiPoNazwie;
-  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
-    const TSygn& s = n.Sygnaly[i];
-    sygnalyPoz.Dodaj(s.PozycjaX, s.PozycjaY, int32_t(i));
-    sygnalyPrzed.Dodaj(s.PrzedX, s.PrzedY, int32_t(i));
-    sygnalyZa.Dodaj(s.ZaX, s.ZaY, int32_t(i));
-  }
+void Szlak(Nastawnia& n, const TMapyLaczenia& m) {
+  const TMapaPunktow &sygnalyPoz = m.sygnalyPoz, &sygnalyPrzed = m.sygnalyPrzed, &sygnalyZa = m.sygnalyZa;
+  const TMapaNazw& odcinkiPoNazwie = m.odcinkiPoNazwie;
+  TMapaPunktow odcS1, odcS2;  // sections of the track graph under their outer points
   for (size_t i = 0; i < n.Odcinki.size(); ++i) {
     const TOdcinek& o = n.Odcinki[i];
-    odcinkiPoNazwie.Dodaj(o.NazwaIT, int32_t(i));
     if (o.NazwaIT.empty()) continue;
     odcS1.Dodaj(o.S1X, o.S1Y, int32_t(i));
     odcS2.Dodaj(o.S2X, o.S2Y, int32_t(i));
-    odcP.Dodaj(o.P1X, o.P1Y, int32_t(i));
-    odcP.Dodaj(o.P2X, o.P2Y, int32_t(i));
   }
   auto liniowy = [&](const TSygn& s) { return s.Typ > 1 || s.OznaczonyStacyjny || s.IndeksBLin >= 0; };
   auto oznaczalny = [&](const TSygn& t) { return t.ToSp && !t.OznaczonyStacyjny && !t.StartPoc; };
@@ -286,10 +303,9 @@ void Szlak(Nastawnia& n) {
       for (const TMapaPunktow* m : {&sygnalyZa, &sygnalyPrzed})
         for (int32_t t : m->Pod(C.P2X, C.P2Y))
           if (oznaczalny(n.Sygnaly[t])) Oznacz(n.Sygnaly[t].OznaczonyStacyjny, zmiana);
-      for (int32_t d : odcP.Pod(C.S1X, C.S1Y))
-        if (size_t(d) != c && !n.Odcinki[d].OdcinekSzlakowy) Oznacz(n.Odcinki[d].OdcinekSzlakowy, zmiana);
-      for (int32_t d : odcP.Pod(C.S2X, C.S2Y))
-        if (size_t(d) != c && !n.Odcinki[d].OdcinekSzlakowy) Oznacz(n.Odcinki[d].OdcinekSzlakowy, zmiana);
+      for (const auto& [x, y] : {std::pair{C.S1X, C.S1Y}, std::pair{C.S2X, C.S2Y}})
+        for (int32_t d : m.odcinkiP.Pod(x, y))
+          if (size_t(d) != c && !n.Odcinki[d].NazwaIT.empty()) Oznacz(n.Odcinki[d].OdcinekSzlakowy, zmiana);
       if (!C.NazwaIT.empty())
         for (int32_t d : odcinkiPoNazwie.Pod(C.NazwaIT))
           if (size_t(d) != c && !n.Odcinki[d].OdcinekSzlakowy) Oznacz(n.Odcinki[d].OdcinekSzlakowy, zmiana);
@@ -297,11 +313,7 @@ void Szlak(Nastawnia& n) {
   }
 
   // Overview sections of the open line: a line end is where another circuit touches them.
-  TMapaPunktow wszystkieP;
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) {
-    wszystkieP.Dodaj(n.Odcinki[i].P1X, n.Odcinki[i].P1Y, int32_t(i));
-    wszystkieP.Dodaj(n.Odcinki[i].P2X, n.Odcinki[i].P2Y, int32_t(i));
-  }
+  const TMapaPunktow& wszystkieP = m.odcinkiP;
   for (TOdcinek& C : n.Odcinki) {
     if (!C.OdcinekSzlakowy || !C.Pogladowy) continue;
     for (int32_t d : wszystkieP.Pod(C.S1X, C.S1Y))
@@ -323,12 +335,12 @@ void RozjazdyPodwojne(Nastawnia& n) {
   TMapaNazw cdPoRdzeniu;
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     const std::string& nazwa = n.ZwrotniceWk[i].Nazwa;
-    if (KonczySie(nazwa, "cd")) cdPoRdzeniu.Dodaj(nazwa.substr(0, nazwa.size() - 2), int32_t(i));
+    if (KonczySie(nazwa, "cd")) cdPoRdzeniu.Dodaj(std::string_view(nazwa).substr(0, nazwa.size() - 2), int32_t(i));
   }
   for (size_t a = 0; a < n.ZwrotniceWk.size(); ++a) {
     const TZwWk& A = n.ZwrotniceWk[a];
     if (!KonczySie(A.Nazwa, "ab") || !PredkosciRkpd(A)) continue;
-    for (int32_t b : cdPoRdzeniu.Pod(A.Nazwa.substr(0, A.Nazwa.size() - 2))) {
+    for (int32_t b : cdPoRdzeniu.Pod(std::string_view(A.Nazwa).substr(0, A.Nazwa.size() - 2))) {
       const TZwWk& B = n.ZwrotniceWk[b];
       if (!PredkosciRkpd(B)) continue;
       TRkpdOdg r;
@@ -353,10 +365,8 @@ void ObwodyZwrotnic(Nastawnia& n) {
 }
 
 // 11. Coupled switches name each other, and their circuits touch.
-void Sprzezenia(Nastawnia& n) {
-  TMapaNazw poNazwie, odcinkiPoNazwie;
-  for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) poNazwie.Dodaj(n.ZwrotniceWk[i].Nazwa, int32_t(i));
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) odcinkiPoNazwie.Dodaj(n.Odcinki[i].NazwaIT, int32_t(i));
+void Sprzezenia(Nastawnia& n, const TMapyLaczenia& m) {
+  const TMapaNazw &poNazwie = m.zwrotnicePoNazwie, &odcinkiPoNazwie = m.odcinkiPoNazwie;
 
   auto punktyZwrotnicy = [&](const TZwWk& z) {
     return std::vector<uint64_t>{KluczPunktu(z.WspolnyX, z.WspolnyY), KluczPunktu(z.PlusX, z.PlusY),
@@ -503,10 +513,8 @@ void KonceNaprzeciw(Nastawnia& n, const TMapaPunktow& sygnalyPoz) {
 
 // 16. Skews spread between sections and switches that touch at a vertical end; a skewed switch's
 // diverging branch point moves along its row.
-void Skosy(Nastawnia& n) {
-  TMapaPunktow zwrotnicePoz;
-  for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i)
-    zwrotnicePoz.Dodaj(n.ZwrotniceWk[i].PozycjaX, n.ZwrotniceWk[i].PozycjaY, int32_t(i));
+void Skosy(Nastawnia& n, const TMapyLaczenia& m) {
+  const TMapaPunktow& zwrotnicePoz = m.zwrotnicePoz;
   bool zmiana = true;
   while (zmiana) {
     zmiana = false;
@@ -545,33 +553,23 @@ void Skosy(Nastawnia& n) {
 }  // namespace
 
 void PolaczPoWczytaniu(Nastawnia& n) {
-  TMapaNazw sygnalyPoNazwie;
-  TMapaPunktow sygnalyPoz, odcinkiP;
-  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
-    sygnalyPoNazwie.Dodaj(n.Sygnaly[i].Nazwa, int32_t(i));
-    sygnalyPoz.Dodaj(n.Sygnaly[i].PozycjaX, n.Sygnaly[i].PozycjaY, int32_t(i));
-  }
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) {
-    odcinkiP.Dodaj(n.Odcinki[i].P1X, n.Odcinki[i].P1Y, int32_t(i));
-    odcinkiP.Dodaj(n.Odcinki[i].P2X, n.Odcinki[i].P2Y, int32_t(i));
-  }
-
-  OdcinkiWielonazwowe(n);
+  const TMapyLaczenia m(n);
+  OdcinkiWielonazwowe(n, m);
   NumeryDoWpisania(n);
-  WyjazdyBlokow(n, sygnalyPoNazwie);
+  WyjazdyBlokow(n, m.sygnalyPoNazwie);
   PrzebiegiDoBlokow(n);
-  PartnerzyBlokow(n, sygnalyPoNazwie);
-  KonceBlokowPolsamoczynnych(n, sygnalyPoNazwie);
-  SygnalyNaprzeciw(n);
-  Szlak(n);
+  PartnerzyBlokow(n, m.sygnalyPoNazwie);
+  KonceBlokowPolsamoczynnych(n, m.sygnalyPoNazwie);
+  SygnalyNaprzeciw(n, m);
+  Szlak(n, m);
   RozjazdyPodwojne(n);
   ObwodyZwrotnic(n);
-  Sprzezenia(n);
-  LancuchyKoncow(n, sygnalyPoz, odcinkiP);
-  RejestracjaBlokow(n, sygnalyPoNazwie, odcinkiP);
+  Sprzezenia(n, m);
+  LancuchyKoncow(n, m.sygnalyPoz, m.odcinkiP);
+  RejestracjaBlokow(n, m.sygnalyPoNazwie, m.odcinkiP);
   ZnacznikiSDH(n);
-  KonceNaprzeciw(n, sygnalyPoz);
-  Skosy(n);
+  KonceNaprzeciw(n, m.sygnalyPoz);
+  Skosy(n, m);
 
   // The track never moves after this point: index it and find its crossings once for every walk.
   n.IndeksToru.Zbuduj(n);
