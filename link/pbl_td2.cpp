@@ -1,8 +1,7 @@
 #include "link/pbl_td2.h"
 
 void TPBLTD2::DodajLinie(int32_t n, const std::string& nazwa, int32_t tor) {
-  for (const TLiniaTD2& l : LinieWlasne)
-    if (l.n == n) return;
+  if (!zarejestrowane_.insert(n).second) return;
   size_t od = 0;
   while (nazwa.size() - od >= 2 && nazwa[od] >= '0' && nazwa[od] <= '9') ++od;
   TLiniaTD2 l;

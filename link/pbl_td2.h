@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // One own line end registered with the service.
@@ -34,4 +35,7 @@ class TPBLTD2 {
   TPBLOnStr OnLog;                 // log text
 
   std::vector<TLiniaTD2> LinieWlasne;  // the registered own line ends, in registration order
+
+ private:
+  std::unordered_set<int32_t> zarejestrowane_;  // the n of every own line end
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -126,16 +127,17 @@ void OdcinkiWielonazwowe(Nastawnia& n, const TMapyLaczenia& m) {
 
 // 2. A train number may be typed on every section of a circuit that shows one.
 void NumeryDoWpisania(Nastawnia& n) {
-  std::vector<std::string> klucze;
-  klucze.reserve(n.Odcinki.size());
-  for (const TOdcinek& o : n.Odcinki) klucze.push_back(KluczNazwy(n, o.NazwaIT));
-  TMapaNazw poKluczu;
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) poKluczu.Dodaj(klucze[i], int32_t(i));
-  for (size_t a = 0; a < n.Odcinki.size(); ++a) {
-    const TOdcinek& A = n.Odcinki[a];
-    if (!A.PokazNumerPociagu || A.NazwaIT.empty()) continue;
-    for (int32_t b : poKluczu.Pod(klucze[a]))
-      if (size_t(b) != a) n.Odcinki[b].NumerDoWpisania = 1;
+  // How many sections that show train numbers each circuit key has; a section qualifies when such a
+  // section other than itself shares its key.
+  std::unordered_map<std::string, int32_t> pokazujace;
+  for (const TOdcinek& a : n.Odcinki)
+    if (a.PokazNumerPociagu && !a.NazwaIT.empty()) ++pokazujace[KluczNazwy(n, a.NazwaIT)];
+  if (pokazujace.empty()) return;
+  for (TOdcinek& b : n.Odcinki) {
+    auto it = pokazujace.find(KluczNazwy(n, b.NazwaIT));
+    if (it == pokazujace.end()) continue;
+    const bool sama = b.PokazNumerPociagu && !b.NazwaIT.empty();
+    if (it->second - (sama ? 1 : 0) > 0) b.NumerDoWpisania = 1;
   }
 }
 
@@ -157,24 +159,29 @@ void WyjazdyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
 
 // 4. A through route ending at a block end ends at the signal the block end stands for.
 void PrzebiegiDoBlokow(Nastawnia& n) {
+  // The ends are compared in array order, each with the name as the earlier ones left it: from the last
+  // end that matched, the next one of the current key is the next that can match.
   std::vector<std::string> kluczeB, kluczeP;
+  TMapaNazw bloki, pble;
   for (const TBLin& b : n.BLinie) kluczeB.push_back(KluczNazwy(n, b.Nazwa));
   for (const TPBL& b : n.PBLe) kluczeP.push_back(KluczNazwy(n, b.Nazwa));
+  for (size_t i = 0; i < kluczeB.size(); ++i) bloki.Dodaj(kluczeB[i], int32_t(i));
+  for (size_t i = 0; i < kluczeP.size(); ++i) pble.Dodaj(kluczeP[i], int32_t(i));
+  auto zastap = [&](std::string& nazwa, const TMapaNazw& konce, auto&& nowaNazwa) {
+    int32_t od = -1;
+    for (;;) {
+      const TLista l = konce.Pod(KluczNazwy(n, nazwa));
+      auto it = std::upper_bound(l.begin(), l.end(), od);
+      if (it == l.end()) return;
+      od = *it;
+      nazwa = nowaNazwa(od);
+    }
+  };
   for (TPrzebiegBZ& p : n.PrzebiegiBZ) {
     if (p.Lancuch.empty()) continue;
     std::string& ostatni = p.Lancuch.back();
-    std::string klucz = KluczNazwy(n, ostatni);
-    // each block end in turn compares the name as the earlier ones left it
-    for (size_t i = 0; i < n.BLinie.size(); ++i)
-      if (klucz == kluczeB[i]) {
-        ostatni = n.BLinie[i].SygnalPierwszy;
-        klucz = KluczNazwy(n, ostatni);
-      }
-    for (size_t i = 0; i < n.PBLe.size(); ++i)
-      if (klucz == kluczeP[i]) {
-        ostatni = n.PBLe[i].SygnalKonca;
-        klucz = KluczNazwy(n, ostatni);
-      }
+    zastap(ostatni, bloki, [&](int32_t i) { return n.BLinie[i].SygnalPierwszy; });
+    zastap(ostatni, pble, [&](int32_t i) { return n.PBLe[i].SygnalKonca; });
   }
 }
 
@@ -354,12 +361,10 @@ void RozjazdyPodwojne(Nastawnia& n) {
 }
 
 // 10. A switch circuit must be drawn by at least one section.
-void ObwodyZwrotnic(Nastawnia& n) {
-  std::unordered_set<std::string> narysowane;
-  for (const TOdcinek& o : n.Odcinki) narysowane.insert(o.NazwaIT);
+void ObwodyZwrotnic(Nastawnia& n, const TMapyLaczenia& m) {
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     const TZwWk& z = n.ZwrotniceWk[i];
-    if (z.NazwaIT.empty() || narysowane.count(z.NazwaIT)) continue;
+    if (z.NazwaIT.empty() || !m.odcinkiPoNazwie.Pod(z.NazwaIT).empty()) continue;
     Loguj(n, 'A', "Nieprawidłowo zobrazowany odcinek " + z.NazwaIT + " (sam obiekt zwr./Wk " + z.Nazwa + ")");
   }
 }
@@ -563,7 +568,7 @@ void PolaczPoWczytaniu(Nastawnia& n) {
   SygnalyNaprzeciw(n, m);
   Szlak(n, m);
   RozjazdyPodwojne(n);
-  ObwodyZwrotnic(n);
+  ObwodyZwrotnic(n, m);
   Sprzezenia(n, m);
   LancuchyKoncow(n, m.sygnalyPoz, m.odcinkiP);
   RejestracjaBlokow(n, m.sygnalyPoNazwie, m.odcinkiP);
