@@ -142,45 +142,62 @@ class TSzukanieLancucha {
            !z.ZablokowanaZaleznoscia;
   }
 
+  // The search from signal d with the chain so far and the via points matched. Depth first over the
+  // route tables, as a recursion would go, but on a stack of its own: a long line of routes must not
+  // exhaust the thread's stack. Each level keeps only the names it puts in front of the chain below it.
   void ZnajdzLancuchPrzebiegow(int32_t d, std::string lancuch, int32_t licznik) {
     if (lancuch.empty()) lancuch = KluczNazwy(n_, n_.Sygnaly[d].Nazwa);
-    const bool ostatniManewrowy = rodzaj_ == RodzajManewrowy && d == koniec_;
-    const size_t wpisow = n_.Sygnaly[d].Przebiegi.size();
-    for (size_t w = 0; w < wpisow && !znaleziony_; ++w) {
-      const TPozycjaPrzebiegu& p = n_.Sygnaly[d].Przebiegi[w];
+    struct TKrok {
+      int32_t d;
+      std::string slowa;  // this level's names, in front of the chain of the level below
+      int32_t licznik;
+      size_t wpis;  // the next entry of d's table to try
+    };
+    std::vector<TKrok> stos;
+    stos.push_back({d, std::move(lancuch), licznik, 0});
+    while (!stos.empty() && !znaleziony_) {
+      TKrok& k = stos.back();
+      const std::vector<TPozycjaPrzebiegu>& tabela = n_.Sygnaly[k.d].Przebiegi;
+      if (k.wpis == tabela.size()) {
+        stos.pop_back();
+        continue;
+      }
+      const TPozycjaPrzebiegu& p = tabela[k.wpis++];
       if (p.Rodzaj != rodzaj_) continue;
       const int32_t s = p.SygnalStartowy;
       if (n_.Sygnaly[s].Typ == 2 || n_.Sygnaly[s].Typ == 3) continue;  // line-block signals take no part
+      const bool ostatniManewrowy = rodzaj_ == RodzajManewrowy && k.d == koniec_;
       bool wolny = true;
       for (int32_t o : p.Odcinki) wolny = wolny && OdcinekWolny(o, ostatniManewrowy);
       for (int32_t z : p.Zwrotnice) wolny = wolny && ZwrotnicaWolna(z);
       if (!wolny) continue;
 
-      std::string nowy = lancuch;
-      int32_t k = licznik;
+      // the start's name, then at most one via switch of this route
+      std::string slowa = KluczNazwy(n_, n_.Sygnaly[s].Nazwa);
+      int32_t licz = k.licznik;
       for (int32_t z : przezZwrotnice_) {
         if (std::find(p.Zwrotnice.begin(), p.Zwrotnice.end(), z) != p.Zwrotnice.end()) {
-          nowy = KluczNazwy(n_, n_.ZwrotniceWk[z].Nazwa) + " " + nowy;
-          ++k;
+          slowa += " " + KluczNazwy(n_, n_.ZwrotniceWk[z].Nazwa);
+          ++licz;
           break;
         }
       }
-      nowy = KluczNazwy(n_, n_.Sygnaly[s].Nazwa) + " " + nowy;
 
       if (s == start_) {
-        if (k == punktow_) {
-          wynik_ = nowy;
+        if (licz == punktow_) {
+          wynik_ = slowa;
+          for (auto it = stos.rbegin(); it != stos.rend(); ++it) wynik_ += " " + it->slowa;
           znaleziony_ = true;
         }
         continue;  // a start reached with too few via points is not expanded
       }
-      if (n_.Sygnaly[s].GlebokoscLancucha < k) {
-        n_.Sygnaly[s].GlebokoscLancucha = k;
+      if (n_.Sygnaly[s].GlebokoscLancucha < licz) {
+        n_.Sygnaly[s].GlebokoscLancucha = licz;
         const bool przez = std::find(przezSygnaly_.begin(), przezSygnaly_.end(), s) != przezSygnaly_.end();
-        const int32_t dalej = k + (przez ? 1 : 0);
+        const int32_t dalej = licz + (przez ? 1 : 0);
         // More via points than were asked for can never make the count equal again. Without this cut
         // a cycle of routes through a via signal would raise the count on every lap and never end.
-        if (dalej <= punktow_) ZnajdzLancuchPrzebiegow(s, nowy, dalej);
+        if (dalej <= punktow_) stos.push_back({s, std::move(slowa), dalej, 0});  // k is not used after this
       }
     }
   }

@@ -41,25 +41,49 @@ class TSzukanieSasiadow {
     nazwa_.clear();
   }
 
-  // The walk along a leg (inner point, outer point): the elements having the reversed leg.
-  void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d) { ZnajdzSasiadowIT(sledzenie_.Wejscia(noga), d, 0); }
-
- private:
-  void ZnajdzSasiadowIT(std::span<const TWejscie> noga, bool d, size_t sygnalowPodRzad) {
-    for (const TWejscie& e : noga) {
+  // The walk along a leg (inner point, outer point): the elements having the reversed leg. The walk is
+  // depth first, as a recursion would run it, but on a stack of its own: a circuit drawn with very many
+  // sections must not exhaust the thread's stack.
+  void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d) {
+    stos_.clear();
+    stos_.push_back({sledzenie_.Wejscia(noga), 0, d, 0});
+    while (!stos_.empty()) {
+      TKrok& k = stos_.back();
+      if (k.Nastepne == k.Wejscia.size()) {
+        stos_.pop_back();
+        continue;
+      }
+      const TWejscie& e = k.Wejscia[k.Nastepne++];
+      const bool dk = k.d;
+      const size_t sygnalow = k.SygnalowPodRzad;
+      dzieci_.clear();
       switch (e.Rodzaj) {
-        case TRodzajElementu::Odcinek: Odcinek(e, d); break;
-        case TRodzajElementu::Zwrotnica: Zwrotnica(e, d); break;
+        case TRodzajElementu::Odcinek: Odcinek(e, dk); break;
+        case TRodzajElementu::Zwrotnica: Zwrotnica(e, dk); break;
         case TRodzajElementu::Sygnal:
           // Signals are passed, never neighbours. Only a malformed layout can lead from signal to signal
           // for ever; the walk gives up after more signals in a row than the station has.
-          if (sygnalowPodRzad <= n_.Sygnaly.size())
-            ZnajdzSasiadowIT(sledzenie_.Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), d,
-                             sygnalowPodRzad + 1);
+          if (sygnalow <= n_.Sygnaly.size())
+            dzieci_.push_back({sledzenie_.Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), 0, dk,
+                               sygnalow + 1});
           break;
       }
+      // the element's own legs are walked to the end, the first one first, before the next element
+      for (auto it = dzieci_.rbegin(); it != dzieci_.rend(); ++it) stos_.push_back(*it);
     }
   }
+
+ private:
+  // One leg being walked: the elements having its reversed leg and how far the walk has got.
+  struct TKrok {
+    std::span<const TWejscie> Wejscia;
+    size_t Nastepne;
+    bool d;
+    size_t SygnalowPodRzad;
+  };
+
+  // The walk goes on from e through side s with the direction flag dd.
+  void Dalej(const TWejscie& e, TStrona s, bool dd) { dzieci_.push_back({sledzenie_.Dalej(e, s), 0, dd, 0}); }
 
   void DodajSasiada(int32_t indeks, int32_t koniec, bool d) {
     TITS s;
@@ -80,7 +104,7 @@ class TSzukanieSasiadow {
       }
       if (odcinki_[e.Indeks] == pokolenie_) return;
       odcinki_[e.Indeks] = pokolenie_;
-      ZnajdzSasiadowIT(sledzenie_.Dalej(e, dalej), d, 0);
+      Dalej(e, dalej, d);
       return;
     }
     // The first section in front of the signal fixes the circuit; the walk stays inside it.
@@ -98,7 +122,7 @@ class TSzukanieSasiadow {
       s.KierunekOdcinka = kod == KoniecOdcinka1 ? 0 : 1;
     }
     if (c.PokazNumerPociagu) return;
-    ZnajdzSasiadowIT(sledzenie_.Dalej(e, dalej), d, 0);
+    Dalej(e, dalej, d);
   }
 
   void Zwrotnica(const TWejscie& e, bool d) {
@@ -116,22 +140,23 @@ class TSzukanieSasiadow {
     const bool plus = z.Vplus != 0, minus = z.Vminus != 0;
     switch (e.Strona) {
       case TStrona::Wspolna:
-        if (plus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Plus), d, 0);
-        if (minus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Minus), d, 0);
+        if (plus) Dalej(e, TStrona::Plus, d);
+        if (minus) Dalej(e, TStrona::Minus, d);
         break;
       case TStrona::Plus:
-        ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Wspolna), d, 0);
-        if (minus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Minus), !d, 0);
+        Dalej(e, TStrona::Wspolna, d);
+        if (minus) Dalej(e, TStrona::Minus, !d);
         break;
       default:
-        ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Wspolna), d, 0);
-        if (plus) ZnajdzSasiadowIT(sledzenie_.Dalej(e, TStrona::Plus), !d, 0);
+        Dalej(e, TStrona::Wspolna, d);
+        if (plus) Dalej(e, TStrona::Plus, !d);
         break;
     }
   }
 
   Nastawnia& n_;
   TSledzenieToru sledzenie_;
+  std::vector<TKrok> stos_, dzieci_;
   std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
   std::vector<std::string> kluczeOdcinkow_, kluczeZwrotnic_;  // circuit name keys
   uint32_t pokolenie_ = 0;

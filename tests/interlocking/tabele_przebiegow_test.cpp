@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -281,6 +282,29 @@ TEST(LancuchNaCyklu, EndsAndLeavesTheText) {
   ZnajdzPrzebiegPrzezPunkty(n, t, RodzajPociagowy);
   EXPECT_EQ(t, "s v x k");
   (void)S;
+}
+
+}  // namespace
+
+namespace {
+
+// A line of a hundred thousand signals, each the start of the one route to the next: the chain search
+// walks the whole line without running out of stack.
+TEST(LancuchNaCyklu, AVeryLongLineOfRoutes) {
+  Nastawnia n;
+  constexpr int32_t kSygnalow = 100000;
+  for (int32_t i = 0; i < kSygnalow; ++i) {
+    Sygnal(n, "s" + std::to_string(i), {0, i}, {1, i}, {2, i});
+    if (i == 0) continue;
+    TPozycjaPrzebiegu p;
+    p.Rodzaj = RodzajPociagowy;
+    p.SygnalStartowy = i - 1;
+    n.Sygnaly[i].Przebiegi.push_back(p);
+  }
+  std::string t = "s0 s" + std::to_string(kSygnalow - 1);
+  ZnajdzPrzebiegPrzezPunkty(n, t, RodzajPociagowy);
+  EXPECT_EQ(t.substr(0, 9), "s0 s1 s2 ");
+  EXPECT_EQ(std::count(t.begin(), t.end(), ' '), kSygnalow - 1);
 }
 
 }  // namespace

@@ -143,3 +143,21 @@ TEST(ObwodyTorowe, StartSignalsFindTheSectionInFrontOfThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A circuit drawn with a hundred thousand one-cell sections in a row, and a start signal at its end:
+// both walks go through all of it without running out of stack.
+TEST(ObwodyTorowe, AVeryLongCircuitIsWalkedToTheEnd) {
+  Nastawnia n;
+  constexpr int32_t kOdcinkow = 100000;
+  for (int32_t i = 0; i < kOdcinkow; ++i) Odcinek(n, "X", {i - 1, 0}, {i, 0}, {i, 0}, {i + 1, 0});
+  n.Odcinki[0].PokazNumerPociagu = 1;
+  const int32_t s = Sygnal(n, "S", {kOdcinkow - 1, 0}, {kOdcinkow, 0}, {kOdcinkow + 1, 0}, Rola{true, false, false, false});
+  Zbuduj(n);
+  ASSERT_EQ(n.OdcinkiIT.size(), 1u);
+  EXPECT_TRUE(n.OdcinkiIT[0].Sasiedzi.empty());
+  EXPECT_EQ(n.Sygnaly[s].OdcinekStartowy, 0);  // the far end shows the train number
+}
+
+}  // namespace
