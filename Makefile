@@ -3,6 +3,7 @@
 JOBS    ?= $(shell nproc)
 STATION ?= examples/kolejowo.kvx
 FUZZ_TIME ?= 60
+FUZZ_TARGET ?= fuzz_wczytywanie
 
 .PHONY: run test build build-test bench fuzz edytor clean deps
 
@@ -33,13 +34,14 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVX_TESTS=OFF -DKVX_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 
-# A short, bounded run of the loader's fuzz target (clang and libFuzzer); new inputs go to build-fuzz/.
+# A short, bounded run of a fuzz target (clang and libFuzzer): by default the loader's reading of the
+# lines; FUZZ_TARGET=fuzz_pulpit loads the whole way, linking included. New inputs go to build-fuzz/.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_TESTS=OFF -DKVX_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_wczytywanie
-	mkdir -p build-fuzz/korpus
-	./build-fuzz/tests/fuzz/fuzz_wczytywanie -max_total_time=$(FUZZ_TIME) -max_len=65536 -timeout=10 \
-	  -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/korpus tests/fuzz/korpus examples
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGET)
+	mkdir -p build-fuzz/korpus-$(FUZZ_TARGET)
+	cd build-fuzz && ./tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_TIME) -max_len=65536 -timeout=10 \
+	  -rss_limit_mb=2048 -print_final_stats=1 korpus-$(FUZZ_TARGET) ../tests/fuzz/korpus ../examples
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
