@@ -40,26 +40,7 @@ std::string OgolnyZapis(double v, int precyzja) {
 
 }  // namespace
 
-bool VUStrToInt32(std::string_view tekst, int32_t& wynik) {
-  const char* p = tekst.data();
-  const char* koniec = p + tekst.size();
-  bool ujemna = false;
-  if (p != koniec && (*p == '+' || *p == '-')) {
-    ujemna = *p == '-';
-    ++p;
-  }
-  if (p == koniec) return false;
-  if (koniec - p <= 9) {
-    // Nine digits cannot leave the int32 range: no check per digit (layout files are mostly such numbers).
-    int32_t krotka = 0;
-    for (; p != koniec; ++p) {
-      const unsigned cyfra = static_cast<unsigned char>(*p) - unsigned{'0'};
-      if (cyfra > 9) return false;
-      krotka = krotka * 10 + static_cast<int32_t>(cyfra);
-    }
-    wynik = ujemna ? -krotka : krotka;
-    return true;
-  }
+bool VUStrToInt32Dlugie(const char* p, const char* koniec, bool ujemna, int32_t& wynik) {
   int64_t wartosc = 0;
   for (; p != koniec; ++p) {
     if (*p < '0' || *p > '9') return false;

@@ -6,9 +6,33 @@
 #include <string>
 #include <string_view>
 
+// The digits of VUStrToInt32 beyond nine, where the range must be checked.
+bool VUStrToInt32Dlugie(const char* p, const char* koniec, bool ujemna, int32_t& wynik);
+
 // Strict decimal conversion: an optional sign ("+" or "-") and one or more digits 0-9, nothing else
-// (no spaces, no hexadecimal), within the int32 range. On failure wynik is left unchanged.
-bool VUStrToInt32(std::string_view tekst, int32_t& wynik);
+// (no spaces, no hexadecimal), within the int32 range. On failure wynik is left unchanged. Inline: the
+// layout loader converts hundreds of thousands of short numbers.
+inline bool VUStrToInt32(std::string_view tekst, int32_t& wynik) {
+  const char* p = tekst.data();
+  const char* koniec = p + tekst.size();
+  bool ujemna = false;
+  if (p != koniec && (*p == '+' || *p == '-')) {
+    ujemna = *p == '-';
+    ++p;
+  }
+  if (p == koniec) return false;
+  if (koniec - p > 9) return VUStrToInt32Dlugie(p, koniec, ujemna, wynik);
+  // Nine digits cannot leave the int32 range: no check per digit.
+  int32_t krotka = 0;
+  for (; p != koniec; ++p) {
+    const unsigned cyfra = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (cyfra > 9) return false;
+    krotka = krotka * 10 + static_cast<int32_t>(cyfra);
+  }
+  wynik = ujemna ? -krotka : krotka;
+  return true;
+}
+
 // True when the whole text converts by VUStrToInt32.
 bool VUIsInteger(std::string_view tekst);
 
