@@ -38,6 +38,10 @@ TEST(PrzykladKolejowo, WczytujeSieBezAlarmow) {
   EXPECT_EQ(n.DefinicjeSygnDZ.size(), 4u);
   EXPECT_EQ(n.DefinicjeSDH.size(), 2u);
   EXPECT_EQ(n.LiczbaObrazow, (TPunkt{2, 1}));
+  // Linked as drawn: the two SBL ends are partners, the slip's halves make one double slip.
+  EXPECT_EQ(n.BLinie[0].Partner, 1);
+  EXPECT_EQ(n.BLinie[1].Partner, 0);
+  EXPECT_EQ(n.RozjazdyRkpd.size(), 1u);
 }
 
 TEST(PrzykladKolejowo, UzywaKazdegoRodzajuElementu) {
@@ -89,6 +93,24 @@ TEST(PrzykladKolejowo, SkrotToSHA256TekstuZCrLf) {
   WczytajPulpit(n, kPrzyklad);
   EXPECT_EQ(n.SkrotPulpitu, LiczSHA256(crlf));
   EXPECT_EQ(n.SkrotPulpitu.size(), 64u);
+}
+
+}  // namespace
+
+namespace {
+
+// The block-end objects speak to the core through the events the loader binds.
+TEST(PrzykladKolejowo, ZdarzeniaBlokadyTrafiajaDoRdzenia) {
+  Nastawnia n;
+  WczytajPulpit(n, kPrzyklad);
+  ASSERT_FALSE(n.BLinie.empty());
+  const TBLin& linia = n.BLinie[0];
+  ASSERT_GE(linia.SygnalWyjazdowy, 0);
+  TObjSBL& obiekt = *linia.ObiektSBL;
+  obiekt.OnKomunikat(obiekt, "stop");
+  EXPECT_EQ(n.Sygnaly[linia.SygnalWyjazdowy].Zatrzymany, 1);
+  obiekt.OnKomunikat(obiekt, "ostop");
+  EXPECT_EQ(n.Sygnaly[linia.SygnalWyjazdowy].Zatrzymany, 0);
 }
 
 }  // namespace
