@@ -120,7 +120,7 @@ namespace {
 // A coarse grid over the plane: every segment is filed under the squares its box touches, so only
 // segments sharing a square are ever tested against each other.
 constexpr int PrzesuniecieKratki = 7;       // squares of 128 units (8 cells)
-constexpr int64_t NajwiecejKratek = 65536;  // a segment spanning more squares is tested against all
+constexpr int64_t NajwiecejKratek = 256;  // a segment spanning more squares is tested against all
 
 uint64_t KluczKratki(int64_t kx, int64_t ky) { return (uint64_t(uint32_t(kx)) << 32) | uint32_t(ky); }
 

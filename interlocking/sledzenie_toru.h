@@ -73,6 +73,10 @@ class TIndeksToru {
   // side of a switch entered from its common side), resolved once when the index is built. `e` must be
   // one of the ways returned by this index.
   std::span<const TWejscie> Dalej(const TWejscie& e, int wyjscie) const;
+  // How many ways in the index holds, and the place of one of them (from Wejscia or Dalej) among them:
+  // a number by which a walk can remember an element side or a pair it has seen.
+  size_t LiczbaWejsc() const { return Wpisy_.size(); }
+  size_t Numer(const TWejscie& e) const { return size_t(&e - Wpisy_.data()); }
   // Whether `e` is one of this index's own ways in (so that Dalej may be asked about it).
   bool Wlasne(const TWejscie& e) const { return &e >= Wpisy_.data() && &e < Wpisy_.data() + Wpisy_.size(); }
   bool Zbudowany() const { return !Tablica_.empty(); }

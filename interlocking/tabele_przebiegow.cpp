@@ -13,16 +13,43 @@ namespace {
 // The walk is at most this many levels deep; it keeps no visited set, so the limit alone ends loops
 // in the track.
 constexpr int32_t NajwiekszaGlebokosc = 100;
+// No drawn station has anywhere near this many routes into one signal; a crafted layout could make the
+// walk's output grow without bound, so a table stops there.
+constexpr size_t NajwiecejPrzebiegow = 4096;
+
+// What the walk learnt about pairs that lead to no start signal: whatever is walked after a pair depends
+// only on the pair and the depth left, so a pair found fruitless at some depth stays fruitless at that
+// depth and deeper. This cuts the dead ends of a looping track without changing any entry or its order.
+class TMartwePary {
+ public:
+  explicit TMartwePary(size_t wejsc) : pokolenie_(wejsc, 0), glebokosc_(wejsc, 0) {}
+  void NowaTabela() { ++biezace_; }
+  bool Martwa(size_t para, int32_t glebokosc) const {
+    return pokolenie_[para] == biezace_ && glebokosc >= glebokosc_[para];
+  }
+  void Oznacz(size_t para, int32_t glebokosc) {
+    if (pokolenie_[para] != biezace_ || glebokosc < glebokosc_[para]) glebokosc_[para] = glebokosc;
+    pokolenie_[para] = biezace_;
+  }
+
+ private:
+  std::vector<uint32_t> pokolenie_;
+  std::vector<int32_t> glebokosc_;
+  uint32_t biezace_ = 0;
+};
 
 // The walk behind one route table. It runs from the end signal against the travel direction; one
 // stack of switches and one of sections hold the path walked so far, and every branch pops what it
 // pushed, so each entry recorded is a copy of the path at the start signal.
 class TSzukaniePrzebiegow {
  public:
-  TSzukaniePrzebiegow(Nastawnia& n, int32_t koniec, uint8_t rodzaj)
-      : n_(n), sledzenie_(n), koniec_(koniec), rodzaj_(rodzaj) {}
+  TSzukaniePrzebiegow(Nastawnia& n, int32_t koniec, uint8_t rodzaj, TMartwePary& martwe)
+      : n_(n), sledzenie_(n), koniec_(koniec), rodzaj_(rodzaj), martwe_(martwe) {}
 
-  void Szukaj() { ZnajdzPrzebiegiSygnalu(sledzenie_.Wejscia(sledzenie_.OdSygnalu(koniec_, false)), 0); }
+  void Szukaj() {
+    martwe_.NowaTabela();
+    ZnajdzPrzebiegiSygnalu(sledzenie_.Wejscia(sledzenie_.OdSygnalu(koniec_, false)), 0);
+  }
 
  private:
   // Can the signal start a route of the kind being collected?
@@ -31,6 +58,8 @@ class TSzukaniePrzebiegow {
   }
 
   void Zapisz(int32_t start) {
+    if (zapisanych_ == NajwiecejPrzebiegow) return;
+    ++zapisanych_;
     TPozycjaPrzebiegu p;
     p.Rodzaj = rodzaj_;
     p.SygnalStartowy = start;
@@ -47,7 +76,15 @@ class TSzukaniePrzebiegow {
 
   // One step of the walk: the elements that can be entered from its pair (given as the ways in).
   void ZnajdzPrzebiegiSygnalu(std::span<const TWejscie> para, int32_t glebokosc) {
-    if (glebokosc > NajwiekszaGlebokosc) return;
+    if (glebokosc > NajwiekszaGlebokosc || para.empty() || zapisanych_ == NajwiecejPrzebiegow) return;
+    const size_t numer = n_.IndeksToru.Numer(para.front());
+    if (martwe_.Martwa(numer, glebokosc)) return;
+    const size_t przed = zapisanych_;
+    Krok(para, glebokosc);
+    if (zapisanych_ == przed) martwe_.Oznacz(numer, glebokosc);
+  }
+
+  void Krok(std::span<const TWejscie> para, int32_t glebokosc) {
     for (const TWejscie& e : para) {
       switch (e.Rodzaj) {
         case TRodzajElementu::Odcinek:
@@ -88,8 +125,10 @@ class TSzukaniePrzebiegow {
   TSledzenieToru sledzenie_;
   const int32_t koniec_;
   const uint8_t rodzaj_;
+  TMartwePary& martwe_;
   std::vector<int32_t> zwrotnice_, odcinki_;
   int32_t boczne_ = 0;
+  size_t zapisanych_ = 0;
 };
 
 std::vector<std::string> PodzielNaSlowa(const std::string& t) {
@@ -224,14 +263,17 @@ int32_t ZnajdzPoKluczu(const Nastawnia& n, const V& tablica, const std::string& 
 
 void ZbudujTabelePrzebiegow(Nastawnia& n, int32_t sygnal, uint8_t rodzaj) {
   if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
-  TSzukaniePrzebiegow(n, sygnal, rodzaj).Szukaj();
+  TMartwePary martwe(n.IndeksToru.LiczbaWejsc());
+  TSzukaniePrzebiegow(n, sygnal, rodzaj, martwe).Szukaj();
 }
 
 void ZbudujWszystkieTabelePrzebiegow(Nastawnia& n) {
+  if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
+  TMartwePary martwe(n.IndeksToru.LiczbaWejsc());
   for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
     n.Sygnaly[i].Przebiegi.clear();
-    if (n.Sygnaly[i].KoniecPoc) ZbudujTabelePrzebiegow(n, int32_t(i), RodzajPociagowy);
-    if (n.Sygnaly[i].KoniecMan) ZbudujTabelePrzebiegow(n, int32_t(i), RodzajManewrowy);
+    if (n.Sygnaly[i].KoniecPoc) TSzukaniePrzebiegow(n, int32_t(i), RodzajPociagowy, martwe).Szukaj();
+    if (n.Sygnaly[i].KoniecMan) TSzukaniePrzebiegow(n, int32_t(i), RodzajManewrowy, martwe).Szukaj();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "model/laczenie.h"
 
 #include <algorithm>
+#include <climits>
 #include <span>
 #include <unordered_map>
 #include <string_view>
@@ -548,10 +549,14 @@ void Skosy(Nastawnia& n, const TMapyLaczenia& m) {
     }
     const int32_t d = Z.Skos12 ? 8 : 10;
     const int32_t kierunek = Z.WspolnyX < Z.PozycjaX ? -1 : (Z.WspolnyX > Z.PozycjaX ? 1 : 0);
+    // the offsets come from the layout as they were written: an absurd one stays at the end of the range
+    auto przesun = [&](int32_t& x) {
+      x = int32_t(std::clamp<int64_t>(int64_t(x) + kierunek * d, INT32_MIN, INT32_MAX));
+    };
     if (Z.WspolnyY == Z.PozycjaY && Z.PlusY == Z.PozycjaY)
-      Z.PrzesuniecieMinus.X += kierunek * d;
+      przesun(Z.PrzesuniecieMinus.X);
     else if (Z.WspolnyY == Z.PozycjaY && Z.MinusY == Z.PozycjaY)
-      Z.PrzesunieciePlus.X += kierunek * d;
+      przesun(Z.PrzesunieciePlus.X);
   }
 }
 

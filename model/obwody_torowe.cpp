@@ -19,7 +19,12 @@ constexpr int32_t KoniecOdcinka1 = 1, KoniecOdcinka2 = 2, KoniecWspolny = 3, Kon
 class TSzukanieSasiadow {
  public:
   explicit TSzukanieSasiadow(Nastawnia& n)
-      : n_(n), sledzenie_(n), odcinki_(n.Odcinki.size(), 0), zwrotnice_(n.ZwrotniceWk.size(), 0) {
+      : n_(n),
+        sledzenie_(n),
+        odcinki_(n.Odcinki.size(), 0),
+        zwrotnice_(n.ZwrotniceWk.size(), 0),
+        sygnaly_(n.Sygnaly.size(), 0),
+        przejscia_(n.Sygnaly.size(), 0) {
     for (const TOdcinek& o : n.Odcinki) kluczeOdcinkow_.push_back(KluczNazwy(n, o.NazwaIT));
     for (const TZwWk& z : n.ZwrotniceWk) kluczeZwrotnic_.push_back(KluczNazwy(n, z.NazwaIT));
   }
@@ -28,6 +33,16 @@ class TSzukanieSasiadow {
 
   // Clears every entered mark (by moving on to a new generation of marks).
   void NoweWejscia() { ++pokolenie_; }
+
+  // Counts a pass by a signal in this generation; false once it has been passed too often.
+  bool Przejdz(int32_t sygnal) {
+    constexpr uint32_t NajwiecejPrzejsc = 4;
+    if (sygnaly_[sygnal] != pokolenie_) {
+      sygnaly_[sygnal] = pokolenie_;
+      przejscia_[sygnal] = 0;
+    }
+    return ++przejscia_[sygnal] <= NajwiecejPrzejsc;
+  }
 
   void Obwod(int32_t obwodIT, const std::string& klucz) {
     trybSygnalu_ = false;
@@ -46,7 +61,7 @@ class TSzukanieSasiadow {
   // sections must not exhaust the thread's stack.
   void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d) {
     stos_.clear();
-    stos_.push_back({sledzenie_.Wejscia(noga), 0, d, 0});
+    stos_.push_back({sledzenie_.Wejscia(noga), 0, d});
     while (!stos_.empty()) {
       TKrok& k = stos_.back();
       if (k.Nastepne == k.Wejscia.size()) {
@@ -55,17 +70,16 @@ class TSzukanieSasiadow {
       }
       const TWejscie& e = k.Wejscia[k.Nastepne++];
       const bool dk = k.d;
-      const size_t sygnalow = k.SygnalowPodRzad;
       dzieci_.clear();
       switch (e.Rodzaj) {
         case TRodzajElementu::Odcinek: Odcinek(e, dk); break;
         case TRodzajElementu::Zwrotnica: Zwrotnica(e, dk); break;
         case TRodzajElementu::Sygnal:
-          // Signals are passed, never neighbours. Only a malformed layout can lead from signal to signal
-          // for ever; the walk gives up after more signals in a row than the station has.
-          if (sygnalow <= n_.Sygnaly.size())
-            dzieci_.push_back({sledzenie_.Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), 0, dk,
-                               sygnalow + 1});
+          // Signals are passed, never neighbours, and not marked: a walk may come by one again. Only a
+          // malformed layout (a signal whose cells coincide) passes one more than a few times, and could
+          // then branch at every pass; the walk stops passing it there.
+          if (Przejdz(e.Indeks))
+            dzieci_.push_back({sledzenie_.Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), 0, dk});
           break;
       }
       // the element's own legs are walked to the end, the first one first, before the next element
@@ -79,11 +93,10 @@ class TSzukanieSasiadow {
     std::span<const TWejscie> Wejscia;
     size_t Nastepne;
     bool d;
-    size_t SygnalowPodRzad;
   };
 
   // The walk goes on from e through side s with the direction flag dd.
-  void Dalej(const TWejscie& e, TStrona s, bool dd) { dzieci_.push_back({sledzenie_.Dalej(e, s), 0, dd, 0}); }
+  void Dalej(const TWejscie& e, TStrona s, bool dd) { dzieci_.push_back({sledzenie_.Dalej(e, s), 0, dd}); }
 
   void DodajSasiada(int32_t indeks, int32_t koniec, bool d) {
     TITS s;
@@ -158,6 +171,7 @@ class TSzukanieSasiadow {
   TSledzenieToru sledzenie_;
   std::vector<TKrok> stos_, dzieci_;
   std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
+  std::vector<uint32_t> sygnaly_, przejscia_;  // generation of a signal's passes, and how many
   std::vector<std::string> kluczeOdcinkow_, kluczeZwrotnic_;  // circuit name keys
   uint32_t pokolenie_ = 0;
   bool trybSygnalu_ = false;

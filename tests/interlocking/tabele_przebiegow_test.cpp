@@ -308,3 +308,17 @@ TEST(LancuchNaCyklu, AVeryLongLineOfRoutes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A malformed signal whose three cells coincide is entered from both sides at every step: the walk
+// would branch a hundred times over. It ends at once and finds nothing.
+TEST(PetlaBezSygnalow, ASignalWithCoincidingCellsEndsTheWalk) {
+  Nastawnia n;
+  const int32_t e = Sygnal(n, "E", {3, 5}, {3, 5}, {3, 5}, Rola{false, false, true, true});
+  n.IndeksToru.Zbuduj(n);
+  ZbudujWszystkieTabelePrzebiegow(n);
+  EXPECT_TRUE(n.Sygnaly[e].Przebiegi.empty());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -145,6 +146,16 @@ TEST(Laczenie, Skews) {
   EXPECT_EQ(n.ZwrotniceWk[wk].Skos12, 0);
   EXPECT_EQ(n.ZwrotniceWk[wk].PrzesuniecieMinus, (TPunkt{3, 4}));
   EXPECT_EQ(n.ZwrotniceWk[zr].PrzesunieciePlus, (TPunkt{-8, 0}));  // plus diverges; common to the left
+}
+
+// An offset written at the end of the number range stays there instead of wrapping round.
+TEST(Laczenie, SkewShiftOfAnAbsurdOffsetStaysInRange) {
+  Nastawnia n;
+  const int32_t z = Zwrotnica(n, "1", "", {20, 0}, {21, 0}, {19, 0}, {19, 1});  // common right: raised
+  n.ZwrotniceWk[z].Skos13 = 1;
+  n.ZwrotniceWk[z].PrzesuniecieMinus = {INT32_MAX - 3, 0};
+  PolaczPoWczytaniu(n);
+  EXPECT_EQ(n.ZwrotniceWk[z].PrzesuniecieMinus.X, INT32_MAX);
 }
 
 TEST(Laczenie, BlockEndsPairAndRegisterWithTheTD2Component) {

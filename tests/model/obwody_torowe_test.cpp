@@ -161,3 +161,16 @@ TEST(ObwodyTorowe, AVeryLongCircuitIsWalkedToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObwodyTorowe, ASignalWithCoincidingCellsEndsTheWalk) {
+  Nastawnia n;
+  Odcinek(n, "A", {2, 5}, {3, 5}, {3, 5}, {4, 5});
+  const int32_t s = Sygnal(n, "S", {3, 5}, {3, 5}, {3, 5}, Rola{true, true, false, false});
+  Zbuduj(n);
+  ASSERT_EQ(n.OdcinkiIT.size(), 1u);
+  EXPECT_EQ(n.Sygnaly[s].OdcinekStartowy, -1);
+}
+
+}  // namespace
