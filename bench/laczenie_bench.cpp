@@ -29,17 +29,15 @@ void CaleWczytanie(benchmark::State& stan) {
   bool alarmy = false;
   for (auto _ : stan) {
     auto n = std::make_unique<Nastawnia>();
-    const auto t0 = Zegar::now();
-    benchmark::DoNotOptimize(Tokenizuj(tekst, linie, tokeny));
-    const auto t1 = Zegar::now();
+    tokenizacja.push_back(CzasTokenizacji(tekst, linie, tokeny));
+    const auto poczatek = Zegar::now();
     WczytajLiniePulpitu(*n, tekst);
-    const auto t2 = Zegar::now();
+    const auto poLiniach = Zegar::now();
     PolaczPoWczytaniu(*n);
-    const auto t3 = Zegar::now();
+    const auto koniec = Zegar::now();
     alarmy |= !n->memLogAlarmy.empty();
-    tokenizacja.push_back(Milisekundy(t0, t1));
-    wczytywanie.push_back(Milisekundy(t1, t3));
-    laczenie.push_back(Milisekundy(t2, t3));
+    wczytywanie.push_back(Milisekundy(poczatek, koniec));
+    laczenie.push_back(Milisekundy(poLiniach, koniec));
   }
   if (alarmy) stan.SkipWithError("the synthetic station raised alarms");
   const double t = Mediana(tokenizacja), w = Mediana(wczytywanie);

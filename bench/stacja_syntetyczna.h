@@ -2,6 +2,8 @@
 // plain tokenising of a layout text, the yardstick the loading targets are measured against.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -47,4 +49,12 @@ inline double Mediana(std::vector<double> v) {
 
 inline double Milisekundy(std::chrono::steady_clock::time_point od, std::chrono::steady_clock::time_point doo) {
   return std::chrono::duration<double, std::milli>(doo - od).count();
+}
+
+// One pass of plain tokenising of the text, in milliseconds.
+inline double CzasTokenizacji(const std::string& tekst, std::vector<std::string_view>& linie,
+                              std::vector<std::string_view>& tokeny) {
+  const auto od = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(Tokenizuj(tekst, linie, tokeny));
+  return Milisekundy(od, std::chrono::steady_clock::now());
 }

@@ -47,13 +47,10 @@ void StosunekDoTokenizacji(benchmark::State& stan) {
   std::vector<double> tokenizacja, wczytywanie;
   for (auto _ : stan) {
     auto n = std::make_unique<Nastawnia>();
-    const auto t0 = Zegar::now();
-    benchmark::DoNotOptimize(Tokenizuj(tekst, linie, tokeny));
+    tokenizacja.push_back(CzasTokenizacji(tekst, linie, tokeny));
     const auto t1 = Zegar::now();
     WczytajLiniePulpitu(*n, tekst);
-    const auto t2 = Zegar::now();
-    tokenizacja.push_back(Milisekundy(t0, t1));
-    wczytywanie.push_back(Milisekundy(t1, t2));
+    wczytywanie.push_back(Milisekundy(t1, Zegar::now()));
   }
   const double t = Mediana(tokenizacja), w = Mediana(wczytywanie);
   stan.counters["tokenizacja_ms"] = t;
