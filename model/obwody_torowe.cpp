@@ -1,7 +1,8 @@
 #include "model/obwody_torowe.h"
 
 #include <span>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "interlocking/sledzenie_toru.h"
@@ -25,11 +26,24 @@ class TSzukanieSasiadow {
         zwrotnice_(n.ZwrotniceWk.size(), 0),
         sygnaly_(n.Sygnaly.size(), 0),
         przejscia_(n.Sygnaly.size(), 0) {
-    for (const TOdcinek& o : n.Odcinki) kluczeOdcinkow_.push_back(KluczNazwy(n, o.NazwaIT));
-    for (const TZwWk& z : n.ZwrotniceWk) kluczeZwrotnic_.push_back(KluczNazwy(n, z.NazwaIT));
+    // Circuit names become numbers once: by key for the circuits, exactly for the signal walks.
+    std::unordered_map<std::string, int32_t> klucze;
+    std::unordered_map<std::string_view, int32_t> nazwy;
+    auto numerKlucza = [&](const std::string& nazwa) {
+      return klucze.emplace(KluczNazwy(n, nazwa), int32_t(klucze.size())).first->second;
+    };
+    kluczOdcinka_.reserve(n.Odcinki.size());
+    for (const TOdcinek& o : n.Odcinki) {
+      kluczOdcinka_.push_back(numerKlucza(o.NazwaIT));
+      nazwaOdcinka_.push_back(nazwy.emplace(o.NazwaIT, int32_t(nazwy.size())).first->second);
+      pokazuje_.push_back(o.PokazNumerPociagu);
+    }
+    for (const TZwWk& z : n.ZwrotniceWk) kluczZwrotnicy_.push_back(numerKlucza(z.NazwaIT));
+    kluczy_ = klucze.size();
   }
-  const std::string& KluczOdcinka(int32_t i) const { return kluczeOdcinkow_[i]; }
-  const std::string& KluczZwrotnicy(int32_t i) const { return kluczeZwrotnic_[i]; }
+  int32_t KluczOdcinka(int32_t i) const { return kluczOdcinka_[i]; }
+  int32_t KluczZwrotnicy(int32_t i) const { return kluczZwrotnicy_[i]; }
+  size_t LiczbaKluczy() const { return kluczy_; }
 
   // Clears every entered mark (by moving on to a new generation of marks).
   void NoweWejscia() { ++pokolenie_; }
@@ -44,7 +58,7 @@ class TSzukanieSasiadow {
     return ++przejscia_[sygnal] <= NajwiecejPrzejsc;
   }
 
-  void Obwod(int32_t obwodIT, const std::string& klucz) {
+  void Obwod(int32_t obwodIT, int32_t klucz) {
     trybSygnalu_ = false;
     obwod_ = obwodIT;
     klucz_ = klucz;
@@ -52,8 +66,7 @@ class TSzukanieSasiadow {
   void Sygnal(int32_t sygnal) {
     trybSygnalu_ = true;
     sygnal_ = sygnal;
-    maNazwe_ = false;
-    nazwa_.clear();
+    nazwa_ = -1;
   }
 
   // The walk along a leg (inner point, outer point): the elements having the reversed leg. The walk is
@@ -107,11 +120,10 @@ class TSzukanieSasiadow {
   }
 
   void Odcinek(const TWejscie& e, bool d) {
-    const TOdcinek& c = n_.Odcinki[e.Indeks];
     const int32_t kod = e.Strona == TStrona::Koniec1 ? KoniecOdcinka1 : KoniecOdcinka2;
     const TStrona dalej = e.Strona == TStrona::Koniec1 ? TStrona::Koniec2 : TStrona::Koniec1;
     if (!trybSygnalu_) {
-      if (kluczeOdcinkow_[e.Indeks] != klucz_) {
+      if (kluczOdcinka_[e.Indeks] != klucz_) {
         DodajSasiada(e.Indeks, kod, d);
         return;
       }
@@ -122,19 +134,18 @@ class TSzukanieSasiadow {
     }
     // The first section in front of the signal fixes the circuit; the walk stays inside it.
     if (odcinki_[e.Indeks] == pokolenie_) return;
-    if (!maNazwe_) {
-      maNazwe_ = true;
-      nazwa_ = c.NazwaIT;
-    } else if (c.NazwaIT != nazwa_) {
+    if (nazwa_ < 0)
+      nazwa_ = nazwaOdcinka_[e.Indeks];
+    else if (nazwaOdcinka_[e.Indeks] != nazwa_)
       return;
-    }
     odcinki_[e.Indeks] = pokolenie_;
     TSygn& s = n_.Sygnaly[sygnal_];
-    if (s.OdcinekStartowy < 0 || c.PokazNumerPociagu) {
+    const bool pokazuje = pokazuje_[e.Indeks] != 0;
+    if (s.OdcinekStartowy < 0 || pokazuje) {
       s.OdcinekStartowy = e.Indeks;
       s.KierunekOdcinka = kod == KoniecOdcinka1 ? 0 : 1;
     }
-    if (c.PokazNumerPociagu) return;
+    if (pokazuje) return;
     Dalej(e, dalej, d);
   }
 
@@ -144,7 +155,7 @@ class TSzukanieSasiadow {
     const int32_t kod = e.Strona == TStrona::Wspolna ? KoniecWspolny
                         : e.Strona == TStrona::Plus  ? KoniecPlus
                                                      : KoniecMinus;
-    if (!trybSygnalu_ && kluczeZwrotnic_[e.Indeks] != klucz_) {
+    if (!trybSygnalu_ && kluczZwrotnicy_[e.Indeks] != klucz_) {
       DodajSasiada(e.Indeks, kod, d);
       return;
     }
@@ -172,14 +183,16 @@ class TSzukanieSasiadow {
   std::vector<TKrok> stos_, dzieci_;
   std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
   std::vector<uint32_t> sygnaly_, przejscia_;  // generation of a signal's passes, and how many
-  std::vector<std::string> kluczeOdcinkow_, kluczeZwrotnic_;  // circuit name keys
+  std::vector<int32_t> kluczOdcinka_, kluczZwrotnicy_;  // number of the circuit name's key
+  std::vector<int32_t> nazwaOdcinka_;                   // number of the exact circuit name
+  std::vector<uint8_t> pokazuje_;                       // the section shows train numbers
+  size_t kluczy_ = 0;
   uint32_t pokolenie_ = 0;
   bool trybSygnalu_ = false;
   int32_t obwod_ = -1;
-  std::string klucz_;
+  int32_t klucz_ = -1;
   int32_t sygnal_ = -1;
-  bool maNazwe_ = false;
-  std::string nazwa_;
+  int32_t nazwa_ = -1;  // the circuit a signal walk stays in; -1 before the first section
 };
 
 }  // namespace
@@ -187,11 +200,12 @@ class TSzukanieSasiadow {
 void ZbudujOdcinkiIT(Nastawnia& n) {
   if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   n.OdcinkiIT.clear();
-  std::unordered_set<std::string> zbudowane;
   TSzukanieSasiadow szukanie(n);
+  std::vector<uint8_t> zbudowane(szukanie.LiczbaKluczy(), 0);  // by key number
 
-  auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa, const std::string& klucz) -> bool {
-    if (!zbudowane.insert(klucz).second) return false;
+  auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa, int32_t klucz) -> bool {
+    if (zbudowane[klucz]) return false;
+    zbudowane[klucz] = 1;
     TOdcIT o;
     o.Indeks = indeks;
     o.Rodzaj = rodzaj;
