@@ -105,7 +105,7 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
   // Count the ways in per pair, give each pair its run in Wpisy_, then place the ways in pass order,
   // so the order inside a pair is the tie-break order.
   size_t rozmiar = 16;
-  while (rozmiar < 2 * wszystkie.size()) rozmiar *= 2;
+  while (2 * rozmiar < 3 * wszystkie.size()) rozmiar *= 2;  // at most two thirds full
   Tablica_.assign(rozmiar, Szczelina{});
   const size_t maska = rozmiar - 1;
   std::vector<uint32_t> szczelina(wszystkie.size());

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -78,7 +79,10 @@ class TIndeksToru {
   size_t LiczbaWejsc() const { return Wpisy_.size(); }
   size_t Numer(const TWejscie& e) const { return size_t(&e - Wpisy_.data()); }
   // Whether `e` is one of this index's own ways in (so that Dalej may be asked about it).
-  bool Wlasne(const TWejscie& e) const { return &e >= Wpisy_.data() && &e < Wpisy_.data() + Wpisy_.size(); }
+  bool Wlasne(const TWejscie& e) const {
+    const std::less<const TWejscie*> przed;  // pointers into other arrays compare only this way
+    return !przed(&e, Wpisy_.data()) && przed(&e, Wpisy_.data() + Wpisy_.size());
+  }
   bool Zbudowany() const { return !Tablica_.empty(); }
 
  private:
@@ -94,7 +98,7 @@ class TIndeksToru {
   static uint64_t Hash(const Klucz& k);
   const Szczelina* Znajdz(const Klucz& k) const;
 
-  std::vector<Szczelina> Tablica_;  // size a power of two, at most half full
+  std::vector<Szczelina> Tablica_;  // size a power of two, at most two thirds full
   std::vector<TWejscie> Wpisy_;
   std::vector<uint32_t> DalejOd_, DalejIle_;  // per way in and exit number: its successors in Wpisy_
 };
