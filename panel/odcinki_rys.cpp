@@ -179,7 +179,8 @@ void RysujOdcinek(Nastawnia& n, KontekstRysowania& k, uint32_t tlo, int32_t i) {
     }
   }
 
-  if (o.SkrzyzowanieDwupoziomowe && kawalki.Liczba == 1) RysujSkrzyzowanieDwupoziomowe(k, A, B);
+  // The mark follows the piece as drawn, ends moved to a switch junction included.
+  if (o.SkrzyzowanieDwupoziomowe && kawalki.Liczba == 1) RysujSkrzyzowanieDwupoziomowe(k, kawalki.A1, kawalki.B1);
 
   const bool pokazNazwe = n.PokazNumeryTorow && !o.NazwaToru.empty();
   if (pokazNazwe) {

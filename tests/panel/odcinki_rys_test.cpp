@@ -267,6 +267,25 @@ TEST(RysujOdcinki, ATwoLevelCrossingMarkIsDrawnOnAStraightSection) {
   EXPECT_EQ(linie[2].Punkty, (std::vector<TPunktCalk>{{32, 82}, {32, 77}}));
 }
 
+TEST(RysujOdcinki, ATwoLevelCrossingMarkFollowsAnEndMovedToASwitchJunction) {
+  TScenaPulpitu s;
+  s.n.Odcinki.push_back(Poziomy());
+  s.n.Odcinki[0].SkrzyzowanieDwupoziomowe = 1;
+  TZwWk z;  // end 2 (s.2 at the position, p.2 at the common point) ends 2 units further right
+  z.PozycjaX = 9, z.PozycjaY = 5, z.WspolnyX = 8, z.WspolnyY = 5;
+  z.PrzesunieciePozycji = {4, 0};
+  z.Vplus = z.Vminus = 0;
+  z.MinusX = 9, z.MinusY = 6;
+  s.n.ZwrotniceWk.push_back(z);
+  s.Rysuj();
+  const auto linie = s.Linie();
+  ASSERT_GE(linie.size(), 7u) << Opis(s.L());
+  EXPECT_EQ(linie[0].Punkty, (std::vector<TPunktCalk>{{32, 88}, {146, 88}}));
+  // The upper line runs from A - (0.5, 0.5) + 5.5 u to B - (0.5, 0.5) + 5.5 u: x 31.5 -> 32, 145.5 -> 146.
+  EXPECT_EQ(linie[1].Punkty, (std::vector<TPunktCalk>{{32, 82}, {146, 82}}));
+  EXPECT_EQ(linie[3].Punkty, (std::vector<TPunktCalk>{{146, 82}, {146, 77}})) << "the tick at the moved end";
+}
+
 TEST(RysujOdcinki, ANamePlateShowsASignalJointAndTheSelectionFramesIt) {
   TScenaPulpitu s;
   s.n.Odcinki.push_back(Poziomy());
