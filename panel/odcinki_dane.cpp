@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "model/klucz.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -30,7 +31,14 @@ void PrzygotujRysowanieOdcinkow(Nastawnia& n) {
   TDaneRysowaniaOdcinkow& d = n.DaneRysowaniaOdcinkow;
   const int32_t liczba = static_cast<int32_t>(n.Odcinki.size());
   std::unordered_map<std::string, std::vector<int32_t>> wgNazwy;  // circuit name -> sections, in order
-  for (int32_t i = 0; i < liczba; ++i) wgNazwy[n.Odcinki[static_cast<size_t>(i)].NazwaIT].push_back(i);
+  // Further circuit names find their section as every other name of the station does, through the
+  // name key (letter case counts only with the layout's option); the overview's source compares exactly.
+  std::unordered_map<std::string, int32_t> pierwszyWgKlucza;
+  for (int32_t i = 0; i < liczba; ++i) {
+    const std::string& nazwa = n.Odcinki[static_cast<size_t>(i)].NazwaIT;
+    wgNazwy[nazwa].push_back(i);
+    pierwszyWgKlucza.try_emplace(KluczNazwy(n, nazwa), i);
+  }
 
   d.ZrodloStanu.assign(static_cast<size_t>(liczba), -1);
   d.OdcinkiInnychNazw.assign(static_cast<size_t>(liczba), {});
@@ -38,8 +46,8 @@ void PrzygotujRysowanieOdcinkow(Nastawnia& n) {
     const TOdcinek& o = n.Odcinki[static_cast<size_t>(i)];
     d.ZrodloStanu[static_cast<size_t>(i)] = o.Pogladowy ? ZrodloPogladowego(n, i, wgNazwy[o.NazwaIT]) : i;
     for (const std::string& inna : o.InneNazwyIT) {
-      auto it = wgNazwy.find(inna);
-      d.OdcinkiInnychNazw[static_cast<size_t>(i)].push_back(it == wgNazwy.end() ? -1 : it->second.front());
+      auto it = pierwszyWgKlucza.find(KluczNazwy(n, inna));
+      d.OdcinkiInnychNazw[static_cast<size_t>(i)].push_back(it == pierwszyWgKlucza.end() ? -1 : it->second);
     }
   }
   d.Odcinkow = n.Odcinki.size();

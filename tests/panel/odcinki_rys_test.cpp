@@ -201,18 +201,34 @@ TEST(RysujOdcinki, TrainNumbersShowWhiteOnRedAndRouteNumbersInTheLockColour) {
   }
 }
 
-TEST(RysujOdcinki, AnOccupiedFurtherCircuitLendsItsTrainNumber) {
-  TScenaPulpitu s;
+// Section 0, showing train numbers, with the further circuit name inna (occupied); section 1 on row 10
+// is the circuit "it2" holding train 4321.
+void ZInnaNazwa(TScenaPulpitu& s, const std::string& inna) {
   s.n.Odcinki = {Poziomy(), Poziomy()};
-  s.n.Odcinki[0].InneNazwyIT = {"it2"};
+  s.n.Odcinki[0].InneNazwyIT = {inna};
   s.n.Odcinki[0].StanyInnychNazw = {1};
   s.n.Odcinki[0].PokazNumerPociagu = 1;
   s.n.Odcinki[1].NazwaIT = "it2";
   s.n.Odcinki[1].NumerPociagu = "4321";
   s.n.Odcinki[1].P1Y = s.n.Odcinki[1].P2Y = s.n.Odcinki[1].S1Y = s.n.Odcinki[1].S2Y = 10;
+}
+
+TEST(RysujOdcinki, AnOccupiedFurtherCircuitLendsItsTrainNumber) {
+  TScenaPulpitu s;
+  ZInnaNazwa(s, "it2");
   s.Rysuj();
   EXPECT_EQ(s.Teksty("4321").size(), 1u) << Opis(s.L());
   EXPECT_EQ(s.Linie()[0].Pioro.Kolor, KolorCzerwony) << "occupied through the further name";
+}
+
+TEST(RysujOdcinki, AFurtherCircuitNameFindsItsSectionByTheNameKey) {
+  for (uint8_t wielkosc : {0, 1}) {
+    TScenaPulpitu s;
+    s.n.RozrWielZn = wielkosc;
+    ZInnaNazwa(s, "IT2");
+    s.Rysuj();
+    EXPECT_EQ(s.Teksty("4321").size(), wielkosc ? 0u : 1u) << "case option " << int{wielkosc} << "\n" << Opis(s.L());
+  }
 }
 
 TEST(RysujOdcinki, AnOverviewSectionShowsTheStateOfItsRealSection) {
