@@ -72,7 +72,26 @@ TEST(PasekStanu, BoxesFollowTheirStateInBothBlinkPhases) {
          n.ZwrotniceWk[0].CzasZwolnienia = 100;
        },
        "ZCZ", TPoleNaPasku{KolorPurpurowy, KolorTla}, brak},
+      {"a timed release runs on a section",
+       [](Nastawnia& n) {
+         n.Odcinki.resize(1);
+         n.Odcinki[0].CzasZwolnienia = 1;
+       },
+       "ZCZ", TPoleNaPasku{KolorPurpurowy, KolorTla}, brak},
       {"no release running", [](Nastawnia& n) { n.Odcinki.resize(1); }, "ZCZ", brak, brak},
+      {"a derailer in neither position",
+       [](Nastawnia& n) {
+         n.ZwrotniceWk.resize(1);
+         n.ZwrotniceWk[0].Vplus = 0;
+         n.ZwrotniceWk[0].LezyPlus = 0;
+       },
+       "A", TPoleNaPasku{KolorBialy, KolorCzerwony}, TPoleNaPasku{KolorBialy, KolorCzerwony}},
+      {"ANP acted, not held off",
+       [](Nastawnia& n) {
+         n.OdliczanieANP = 5000;
+         n.MiganieANP = 3000;
+       },
+       "ANP", TPoleNaPasku{KolorZielony, KolorTla}, brak},
       {"an alarm waits", [](Nastawnia& n) { n.AlarmyNiepotwierdzone = 1; }, "ALARM",
        TPoleNaPasku{KolorCzerwony, KolorTla}, brak},
       {"link not confirmed", [](Nastawnia&) {}, "POŁ", TPoleNaPasku{KolorCzerwony, KolorTla},
@@ -118,12 +137,30 @@ TEST(PasekStanu, BoxesLieAtTheirPlacesWithCentredTexts) {
   TScenaPulpitu s;
   s.n.FazaMigania = 1;
   s.n.AlarmyNiepotwierdzone = 1;
+  // Every box lit at once: a route being set, a timed release, the TCP link mode, test mode, ANP.
+  s.n.PrzebiegiOczekujace.push_back("A B");
+  s.n.Odcinki.resize(1);
+  s.n.Odcinki[0].CzasZwolnienia = 100;
+  s.n.TrybLacza.MaszynaTCP = 1;
+  s.n.GeneratorMeldunkow = 1;
+  s.n.OdliczanieANP = 5000;
   s.Rysuj();
+  struct TMiejsce {
+    std::string tekst;
+    int32_t x, w;
+  };
+  const std::vector<TMiejsce> miejsca = {{"V", 16, 16},     {"A", 40, 16},      {"PRZEB", 64, 48},
+                                         {"ZCZ", 120, 32},  {"ALARM", 160, 56}, {"PO\xC5\x81", 224, 40},
+                                         {"TSRK", 272, 40}, {"TEST", 320, 40},  {"ANP", 368, 40}};
   const auto prostokaty = s.S().Tylko(TRodzajOperacji::Prostokat);
-  ASSERT_GE(prostokaty.size(), 3u);
-  EXPECT_EQ(prostokaty[0].Punkty, (std::vector<TPunktCalk>{{16, 16}, {32, 32}}));   // V
-  EXPECT_EQ(prostokaty[1].Punkty, (std::vector<TPunktCalk>{{40, 16}, {56, 32}}));   // A
-  EXPECT_EQ(prostokaty[2].Punkty, (std::vector<TPunktCalk>{{160, 16}, {216, 32}})); // ALARM
+  std::vector<std::string> teksty;
+  for (const TOperacjaPlotna& t : s.S().Tylko(TRodzajOperacji::Tekst)) teksty.push_back(t.Tekst);
+  ASSERT_EQ(prostokaty.size(), miejsca.size()) << Opis(s.S());
+  for (size_t i = 0; i < miejsca.size(); ++i) {
+    EXPECT_EQ(teksty[i], miejsca[i].tekst) << "the boxes in their order, texts byte for byte";
+    EXPECT_EQ(prostokaty[i].Punkty, (std::vector<TPunktCalk>{{miejsca[i].x, 16}, {miejsca[i].x + miejsca[i].w, 32}}))
+        << miejsca[i].tekst;
+  }
   for (const TOperacjaPlotna& t : s.S().Tylko(TRodzajOperacji::Tekst)) {
     if (t.Tekst != "ALARM") continue;
     // The recording canvas makes "ALARM" 5 x 8 = 40 px wide and 13 px high in the status font.
