@@ -82,6 +82,20 @@ TEST(RysujOdcinki, EndPointsFollowTheSignalsAndTheLegLength) {
        },
        {32, 88},
        {144, 88}},
+      {"a leg to the cell below: the border between the two cells",
+       [](TOdcinek& o) {
+         o.S1X = 2;
+         o.S1Y = 6;
+       },
+       {40, 96},
+       {144, 88}},
+      {"diagonal legs count as long: the cells' outer edges, not their corners",
+       [](TOdcinek& o) {
+         o.S1Y = 6;
+         o.S2Y = 4;
+       },
+       {32, 88},
+       {144, 88}},
       {"long legs upwards",
        [](TOdcinek& o) {
          o.S1Y = 3;
