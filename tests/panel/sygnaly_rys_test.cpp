@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -309,7 +310,9 @@ TEST(RysowanieSygnalow, StateAndSelectionFrames) {
     const auto ops = s.Rysuj();
     EXPECT_EQ(Ramki(ops), p.ramki) << Opis(ops);
     for (const TOperacjaPlotna& op : ops) {
-      if (op.Rodzaj == TRodzajOperacji::Prostokat) EXPECT_EQ(op.Punkty, (std::vector<TPunktCalk>{{161, 81}, {176, 96}}));
+      if (op.Rodzaj == TRodzajOperacji::Prostokat) {
+        EXPECT_EQ(op.Punkty, (std::vector<TPunktCalk>{{161, 81}, {176, 96}}));
+      }
     }
   }
 }
@@ -432,6 +435,87 @@ TEST(RysowanieSygnalow, LongSymbolsOnlyForHorizontalHeadsWithTheOptionOn) {
   }
   EXPECT_EQ(WybierzRozciagniecie(true, 0.2f, {3, 1}, {1, -1}), (TRozciagniecie{}));
   EXPECT_EQ(WybierzRozciagniecie(true, -Pi + 0.05f, {3, 1}, {1, -1}), (TRozciagniecie{1, -1}));
+}
+
+// The points of a shape moved right by a shift and then stretched along x: mode 1 doubles the width
+// to the right of the leftmost x, 2 about the centre, 3 to the left of the rightmost x.
+std::vector<TPunktCalk> Przesuniete(std::vector<TPunktCalk> p, int32_t tryb, int32_t przesuniecie) {
+  for (TPunktCalk& q : p) q.X += przesuniecie;
+  int32_t a = p[0].X, b = p[0].X;
+  for (const TPunktCalk& q : p) a = std::min(a, q.X), b = std::max(b, q.X);
+  for (TPunktCalk& q : p) {
+    if (tryb == 1) q.X = 2 * q.X - a;
+    if (tryb == 2) q.X = 2 * q.X - b + (b - a) / 2;
+    if (tryb == 3) q.X = 2 * q.X - b;
+  }
+  return p;
+}
+
+TEST(RysowanieSygnalow, EachHeadPartTakesItsLongPair) {
+  // Per operation of the head: (stretch mode, shift) facing +x, then facing -x. A long K1 is the
+  // arrow doubled backwards and the wedge doubled forwards; the K3 bar only moves with its arrow;
+  // the K6 dot moves against the arrow's shift, so that it stays inside the doubled arrow.
+  struct TPara {
+    int32_t tryb0, s0, trybPi, sPi;
+  };
+  struct Przypadek {
+    const char* opis;
+    void (*ustaw)(TSygn&, Nastawnia&);
+    std::vector<TPara> czesci;
+  } przypadki[] = {
+      {"K1", [](TSygn& s, Nastawnia&) { s.StartPoc = s.StartMan = 1; }, {{3, 1, 1, -1}, {3, 1, 1, -1}, {1, 0, 3, 0}}},
+      {"K2", [](TSygn& s, Nastawnia&) { s.Zastepczy = 1; }, {{2, -1, 2, 1}}},
+      {"K3", [](TSygn& s, Nastawnia&) { s.StartMan = s.KoniecPoc = 1; },
+       {{0, 5, 0, -5}, {3, 5, 1, -5}, {3, 5, 1, -5}}},
+      {"K4", [](TSygn& s, Nastawnia&) { s.StartMan = 1; }, {{3, 2, 1, -2}, {3, 2, 1, -2}}},
+      {"K5a", [](TSygn& s, Nastawnia& n) { s.KoniecPoc = 1; n.SymbSygnKPIe104 = 1; }, {{0, 0, 0, 0}}},
+      {"K5b", [](TSygn& s, Nastawnia& n) { s.KoniecMan = 1; n.SymbSygnKMIe104 = 1; }, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
+      {"K5c", [](TSygn& s, Nastawnia&) { s.KoniecMan = 1; }, {{0, 0, 0, 0}}},
+      {"K6", [](TSygn&, Nastawnia&) {}, {{3, 2, 1, -2}, {3, 2, 1, -2}, {0, -2, 0, 2}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    for (bool wstecz : {false, true}) {
+      SCOPED_TRACE(std::string(p.opis) + (wstecz ? " facing -x" : " facing +x"));
+      Scena krotki, dlugi;
+      for (Scena* s : {&krotki, &dlugi}) {
+        s->n.Sygnaly.push_back(Sygnal(10, 5, wstecz));
+        p.ustaw(s->n.Sygnaly[0], s->n);
+      }
+      dlugi.n.SymbSygnX2 = 1;
+      const auto zwykle = krotki.RysujGlowice();
+      const auto dlugie = dlugi.RysujGlowice();
+      ASSERT_EQ(zwykle.size(), p.czesci.size()) << Opis(zwykle);
+      ASSERT_EQ(dlugie.size(), p.czesci.size()) << Opis(dlugie);
+      for (size_t i = 0; i < p.czesci.size(); ++i) {
+        const TPara& c = p.czesci[i];
+        EXPECT_EQ(dlugie[i].Punkty, Przesuniete(zwykle[i].Punkty, wstecz ? c.trybPi : c.tryb0, wstecz ? c.sPi : c.s0))
+            << "part " << i << "\n" << Opis(zwykle) << Opis(dlugie);
+      }
+    }
+  }
+}
+
+TEST(RysowanieSygnalow, ShuntingEndMarkStandsOnTheSameSideForBothDirectionsAlongX) {
+  // The mark is drawn for the direction 0 also when the signal faces -x: the same points, the
+  // corrections of the 0 row.
+  std::vector<TPunktCalk> znaki[2];
+  for (bool wstecz : {false, true}) {
+    Scena s;
+    s.n.SymbSygnKMIe104 = 1;
+    s.Poprawka(16, 71) = 1;
+    s.Poprawka(17, 71) = 5;  // the row for pi is not read
+    s.n.Sygnaly.push_back(Sygnal(10, 5, wstecz));
+    s.n.Sygnaly[0].KoniecMan = 1;
+    const auto ops = s.RysujGlowice();
+    ASSERT_EQ(ops.size(), 2u) << Opis(ops);
+    znaki[wstecz] = ops[0].Punkty;
+  }
+  EXPECT_EQ(znaki[0], znaki[1]);
+  // Above the track (n' points up): the first point R - 4t' + 3n' moved by its correction, the
+  // fourth R + 2t' + 7n'.
+  ASSERT_EQ(znaki[0].size(), 6u);
+  EXPECT_EQ(znaki[0][0], (TPunktCalk{165, 85}));
+  EXPECT_EQ(znaki[0][3], (TPunktCalk{170, 81}));
 }
 
 TEST(RysowanieSygnalow, PlateOfASignalWaitingForConfirmation) {
