@@ -1,6 +1,9 @@
 // Repeaters show the state of the signal of the same name at their own place.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "model/nastawnia.h"
 #include "panel/kolory.h"
 #include "panel/kontekst_rysowania.h"
@@ -108,6 +111,79 @@ TEST(RysowaniePowtarzaczy, OverviewRepeaterDrawsTheSignalsHeadAndName) {
   EXPECT_EQ(teksty[0].Czcionka.Nazwa, "Small fonts");
   EXPECT_EQ(teksty[0].Czcionka.Kolor, KolorZolty);
   EXPECT_TRUE(teksty[0].Pedzel.Przezroczysty);
+}
+
+TEST(RysowaniePowtarzaczy, OverviewNameSitsBehindTheHeadByItsLength) {
+  // Centred at P + 14 unit(a + 0.83 pi) - 3k t, k = characters - 2, one more for a signal that is a
+  // shunting start besides a train one. P = (327.5, 167.5); Small fonts 6 is 8 px high and 5 px a
+  // character on the recording canvas, so the text starts half its width left of the centre.
+  struct Przypadek {
+    const char* nazwa;
+    void (*ustaw)(TSygn&);
+    bool wstecz;
+    const char* tekst;
+    TPunktCalk poczatek;
+  } przypadki[] = {
+      {"st_Tm12", [](TSygn& s) { s.StartPoc = 1; }, false, "12", {315 - 5, 175 - 4}},  // (315.45, 174.63), k = 0
+      {"st_Tm1234", [](TSygn& s) { s.StartPoc = 1; }, false, "1234", {309 - 10, 175 - 4}},  // k = 2
+      {"AB", [](TSygn& s) { s.StartPoc = s.StartMan = 1; }, false, "AB", {312 - 5, 175 - 4}},  // k = 0 + 1
+      {"AB", [](TSygn& s) { s.Zastepczy = s.StartMan = 1; }, false, "AB", {312 - 5, 175 - 4}},
+      {"AB", [](TSygn& s) { s.KoniecPoc = s.StartMan = 1; }, false, "AB", {312 - 5, 175 - 4}},
+      {"AB", [](TSygn& s) { s.KoniecPoc = s.KoniecMan = 1; }, false, "AB", {315 - 5, 175 - 4}},
+      {"st_Tm12", [](TSygn& s) { s.StartPoc = 1; }, true, "12", {340 - 5, 160 - 4}},  // facing -x: above, right
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.nazwa) + (p.wstecz ? " facing -x" : ""));
+    Scena s;
+    p.ustaw(s.DodajSygnal(p.nazwa));
+    TPowt& r = s.DodajPowtarzacz(p.nazwa, true);
+    if (p.wstecz) std::swap(r.PrzedX, r.ZaX);
+    s.Rysuj();
+    const auto teksty = s.plotno.Tylko(TRodzajOperacji::Tekst);
+    ASSERT_EQ(teksty.size(), 1u);
+    EXPECT_EQ(teksty[0].Tekst, p.tekst);
+    EXPECT_EQ(teksty[0].Punkty[0], p.poczatek);
+  }
+}
+
+TEST(RysowaniePowtarzaczy, LongSymbolsAtARepeater) {
+  // A plain repeater's arrow takes the long pair (3, +2) / (1, -2) but never a plate; an overview
+  // repeater of a horizontal K1 signal lies on a plate doubled about its centre, like the signal.
+  struct Przypadek {
+    const char* opis;
+    bool pogladowy, x2, wstecz;
+    std::vector<TPunktCalk> kreska;  // the first stroke of a plain repeater's arrow
+    std::vector<TPunktCalk> tabliczka;  // the plate; empty: none
+  } przypadki[] = {
+      {"plain", false, false, false, {{331, 167}, {325, 173}}, {}},
+      {"plain, long", false, true, false, {{333, 167}, {321, 173}}, {}},
+      {"plain, facing -x", false, false, true, {{324, 168}, {330, 162}}, {}},
+      {"plain, facing -x, long", false, true, true, {{322, 168}, {334, 162}}, {}},
+      {"overview", true, false, false, {}, {}},
+      {"overview, long", true, true, false, {}, {{313, 161}, {343, 176}}},
+      {"overview, facing -x, long", true, true, true, {}, {{313, 161}, {343, 176}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Scena s;
+    s.n.SymbSygnX2 = p.x2;
+    TSygn& sg = s.DodajSygnal("S1");
+    sg.StartPoc = sg.StartMan = 1;
+    TPowt& r = s.DodajPowtarzacz("S1", p.pogladowy);
+    if (p.wstecz) std::swap(r.PrzedX, r.ZaX);
+    s.Rysuj();
+    const auto prostokaty = s.plotno.Tylko(TRodzajOperacji::Prostokat);
+    if (p.tabliczka.empty()) {
+      EXPECT_TRUE(prostokaty.empty());
+    } else {
+      ASSERT_EQ(prostokaty.size(), 1u);
+      EXPECT_EQ(prostokaty[0].Punkty, p.tabliczka);
+      EXPECT_EQ(prostokaty[0].Pedzel.Kolor, KolorTla);
+    }
+    if (!p.kreska.empty()) {
+      EXPECT_EQ(s.plotno.Tylko(TRodzajOperacji::Linia).at(0).Punkty, p.kreska);
+    }
+  }
 }
 
 TEST(RysowaniePowtarzaczy, OverviewNameOfAShuntingSignalFollowsTheSwitch) {
