@@ -77,14 +77,24 @@ TEST(RysowanieSymboli, SignalBoxOutlinesThenFills) {
 }
 
 TEST(RysowanieSymboli, BufferStopStemWidensWithTheZoomTheBracketDoesNot) {
-  for (int32_t typ : {30, 34}) {
+  // Controlled buffer stops (30-33) draw their stem last, 2 px widened to 4 at 32 px per cell; the
+  // others (34-37) are 1 px throughout. Every stem runs from the cell centre to an edge of the cell.
+  for (int32_t typ = 30; typ <= 37; ++typ) {
+    SCOPED_TRACE(typ);
     Scena s(32);
     s.Dodaj(static_cast<uint8_t>(typ));
     const auto ops = s.Symbole();
     ASSERT_EQ(ops.size(), 4u);
-    const size_t trzon = typ == 30 ? 3 : 0;
+    const bool kontrolowany = typ <= 33;
+    const size_t trzon = kontrolowany ? 3 : 0;
     for (size_t i = 0; i < ops.size(); ++i)
-      EXPECT_EQ(ops[i].Pioro.Grubosc, typ == 30 && i == trzon ? 4 : 1) << typ << " op " << i;
+      EXPECT_EQ(ops[i].Pioro.Grubosc, kontrolowany && i == trzon ? 4 : 1) << "op " << i;
+    // The cell at (3, 4) spans 96..128 x 128..160 px; its centre is (112, 144).
+    const TPunktCalk a = ops[trzon].Punkty[0], b = ops[trzon].Punkty[1];
+    const bool odSrodka = a == TPunktCalk{112, 144} || b == TPunktCalk{112, 144};
+    const TPunktCalk koniec = a == TPunktCalk{112, 144} ? b : a;
+    EXPECT_TRUE(odSrodka) << OpisOperacji(ops[trzon]);
+    EXPECT_TRUE(koniec.X == 96 || koniec.X == 128 || koniec.Y == 128 || koniec.Y == 160) << OpisOperacji(ops[trzon]);
   }
 }
 
