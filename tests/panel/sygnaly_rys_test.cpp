@@ -544,6 +544,22 @@ TEST(RysujZnacznik, ClosedArrowJoinsTheStrokeEndsInTheirWidth) {
   EXPECT_EQ(linie[0].Punkty[0], (TPunktCalk{206, 200}));
 }
 
+TEST(RysujZnacznik, ClosingLineTakesItsOwnCorrectionOnX) {
+  // Index 91 moves the closing line's x only; the strokes keep their ends. Facing -x at 16 px per
+  // cell the row of 17 applies.
+  Scena z, bez;
+  z.Poprawka(17, 91) = 1;
+  KontekstRysowania kz = z.Kontekst(), kb = bez.Kontekst();
+  RysujZnacznik(kz, 0, true, 51, 3.0f, Pi, 100.0f, 100.0f);
+  RysujZnacznik(kb, 0, true, 51, 3.0f, Pi, 100.0f, 100.0f);
+  ASSERT_EQ(z.plotno.Operacje.size(), 3u);
+  ASSERT_EQ(bez.plotno.Operacje.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(z.plotno.Operacje[i].Punkty, bez.plotno.Operacje[i].Punkty);
+  const auto& a = z.plotno.Operacje[2].Punkty;
+  const auto& b = bez.plotno.Operacje[2].Punkty;
+  EXPECT_EQ(a, (std::vector<TPunktCalk>{{b[0].X + 1, b[0].Y}, {b[1].X + 1, b[1].Y}}));
+}
+
 TEST(RysujZnacznik, NegativeBasesGiveNoCorrectionBelowIndexOne) {
   Scena z, bez;
   for (int32_t c = 1; c <= 100; ++c) z.Poprawka(16, c) = 1;
