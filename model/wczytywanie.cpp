@@ -289,7 +289,8 @@ void TWczytywanie::Odc(const TTokeny& t) {
   if (t[1].find(',') != std::string_view::npos) {
     std::vector<std::string> nazwy = Lista(t[1]);
     if (!nazwy.empty()) {
-      o.NazwaIT = NoneDowolnie(nazwy.front()) ? std::string() : nazwy.front();
+      // Only the whole token "none" means no name; as the first of several it is a circuit name.
+      o.NazwaIT = std::move(nazwy.front());
       o.InneNazwyIT.assign(std::make_move_iterator(nazwy.begin() + 1), std::make_move_iterator(nazwy.end()));
     }
   } else {

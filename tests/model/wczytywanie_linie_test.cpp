@@ -82,6 +82,14 @@ const TPrzypadekLinii kPrzypadki[] = {
        EXPECT_EQ(o.InneNazwyIT, (std::vector<std::string>{"T1a", "T1b"}));
        EXPECT_EQ(o.StanyInnychNazw, (std::vector<uint8_t>{1, 1}));
      }},
+    {"odc whose list of circuit names begins with none: only the whole token none is no name",
+     {"odc none,T2 1 0 5 1 5 9 5 10 5 0 0 0 160 160", "odc ,NONE 1 0 7 1 7 9 7 10 7 0 0 0 160 160"},
+     [](const Nastawnia& n) {
+       EXPECT_EQ(n.Odcinki.at(0).NazwaIT, "none");
+       EXPECT_EQ(n.Odcinki.at(0).InneNazwyIT, (std::vector<std::string>{"T2"}));
+       EXPECT_EQ(n.Odcinki.at(1).NazwaIT, "NONE");
+       EXPECT_TRUE(n.Odcinki.at(1).InneNazwyIT.empty());
+     }},
     {"odc with none in capitals",
      {"odc NoNe NONE 0 5 1 5 9 5 10 5 0 0 0 160 160"},
      [](const Nastawnia& n) {
