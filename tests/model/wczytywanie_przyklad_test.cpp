@@ -74,6 +74,30 @@ TEST(PrzykladKolejowo, UzywaKazdegoRodzajuElementu) {
     }
   }
   EXPECT_EQ(polowki, 2);
+  // The two ends of the semi-automatic block name each other.
+  bool paraPBL = false;
+  for (const auto& a : n.PBLe) {
+    for (const auto& b : n.PBLe) paraPBL |= &a != &b && a.NazwaDrugiego == b.Nazwa && b.NazwaDrugiego == a.Nazwa;
+  }
+  EXPECT_TRUE(paraPBL);
+  // Texts with each kind of tag, a screen link, a status key and graphic symbols.
+  bool kolor = false, rozmiar = false, wyrownanie = false, lacze = false, status = false, symbol = false;
+  for (const auto& o : n.Obiekty) {
+    kolor |= o.Typ == 0 && o.Kolor != -1;
+    rozmiar |= o.Typ == 0 && o.Rozmiar != -1;
+    wyrownanie |= o.Typ == 0 && o.Wyrownanie != 0;
+    lacze |= o.LaczeObrazu != 0;
+    status |= !o.KluczStatusu.empty();
+    symbol |= o.Typ != 0;
+    EXPECT_EQ(o.Tekst.find('['), std::string::npos) << o.Tekst;
+  }
+  EXPECT_TRUE(kolor && rozmiar && wyrownanie && lacze && status && symbol);
+  // The repeater repeats a signal of the station; the clock starts at the time of the layout.
+  ASSERT_EQ(n.Powtarzacze.size(), 1u);
+  bool powtarzany = false;
+  for (const auto& s : n.Sygnaly) powtarzany |= s.Nazwa == n.Powtarzacze[0].Nazwa;
+  EXPECT_TRUE(powtarzany);
+  EXPECT_DOUBLE_EQ(n.CzasSymulacji, 8.0 / 24.0);
   // Every dependency entry names elements that exist.
   for (const auto& d : n.DefinicjeZWOB) EXPECT_GE(d->Zwrotnica, 0);
   for (const auto& d : n.DefinicjeSygnDZ) EXPECT_GE(d->Sygnal, 0);
