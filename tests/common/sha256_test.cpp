@@ -7,7 +7,8 @@ TEST(LiczSHA256, ZnaneSkrotyMalymiCyframiSzesnastkowymi) {
   EXPECT_EQ(LiczSHA256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
             "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
   // Bytes that are not ASCII are hashed as they are.
-  EXPECT_EQ(LiczSHA256(std::string("\x00\xff", 2)).size(), 64u);
+  EXPECT_EQ(LiczSHA256(std::string("\x00\xff", 2)),
+            "06eb7d6a69ee19e5fbdf749018d3d2abfa04bcbd1365db312eb86dc7169389b8");
 }
 
 TEST(LiczSHA256, PustyTekstDajePustySkrot) { EXPECT_EQ(LiczSHA256(""), ""); }
