@@ -34,6 +34,8 @@ bool NaOdcinku(T X, T Y, T M, T ax, T ay, T bx, T by) {
   const T dax = X - ax * M, day = Y - ay * M;  // P - a
   const T dbx = X - bx * M, dby = Y - by * M;  // P - b
   const T rx = bx - ax, ry = by - ay;
+  // a segment of no length holds only its own end point, which is never more than 2 units from it
+  if (rx == T(0) && ry == T(0)) return false;
   if (dax * rx + day * ry < T(0)) return false;   // before a
   if (dbx * rx + dby * ry > T(0)) return false;   // beyond b
   const T granica = T(4) * M * M;                 // (2 units)^2, scaled

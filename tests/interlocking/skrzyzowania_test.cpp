@@ -25,6 +25,9 @@ TEST(Skrzyzowania, SegmentCases) {
       {"a T: one ends on the other", {0, 0}, {32, 0}, {16, 0}, {16, 32}, false},
       {"lines cross beyond the segments", {0, 0}, {32, 0}, {40, -16}, {40, 16}, false},
       {"a segment of no length", {0, 0}, {32, 0}, {16, 0}, {16, 0}, false},
+      // its line still meets the other segment, far enough from the single point
+      {"a segment of no length off the other", {0, 0}, {32, 0}, {16, 8}, {16, 8}, false},
+      {"a segment of no length off a sloping one", {0, 0}, {32, 32}, {8, 24}, {8, 24}, false},
       // Far from the origin, where single precision cannot tell the distances apart any more.
       {"an X far away", {8000000, 8000000}, {8000032, 8000032}, {8000000, 8000032}, {8000032, 8000000}, true},
       {"a shallow X far away", {320000, 320008}, {320960, 320009}, {320000, 320009}, {320960, 320008}, true},
