@@ -1,6 +1,7 @@
 #include "interlocking/tabele_przebiegow.h"
 
 #include <algorithm>
+#include <climits>
 #include <span>
 #include <vector>
 
@@ -202,14 +203,8 @@ class TSzukanieLancucha {
         continue;
       }
       const TPozycjaPrzebiegu& p = tabela[k.wpis++];
-      if (p.Rodzaj != rodzaj_) continue;
+      if (!Przejezdny(p, k.d)) continue;
       const int32_t s = p.SygnalStartowy;
-      if (n_.Sygnaly[s].Typ == 2 || n_.Sygnaly[s].Typ == 3) continue;  // line-block signals take no part
-      const bool ostatniManewrowy = rodzaj_ == RodzajManewrowy && k.d == koniec_;
-      bool wolny = true;
-      for (int32_t o : p.Odcinki) wolny = wolny && OdcinekWolny(o, ostatniManewrowy);
-      for (int32_t z : p.Zwrotnice) wolny = wolny && ZwrotnicaWolna(z);
-      if (!wolny) continue;
 
       // the start's name, then at most one via switch of this route
       std::string slowa = KluczNazwy(n_, n_.Sygnaly[s].Nazwa);
@@ -236,10 +231,48 @@ class TSzukanieLancucha {
         const int32_t dalej = licz + (przez ? 1 : 0);
         // More via points than were asked for can never make the count equal again. Without this cut
         // a cycle of routes through a via signal would raise the count on every lap and never end.
-        if (dalej <= punktow_) stos.push_back({s, std::move(slowa), dalej, 0});  // k is not used after this
+        if (dalej <= punktow_)
+          stos.push_back({s, std::move(slowa), dalej, 0});  // k is not used after this
+        else
+          Zajmij(s);
       }
     }
   }
+
+  // Whether the search may use the route into signal d: of the kind, from a station signal, over free
+  // elements.
+  bool Przejezdny(const TPozycjaPrzebiegu& p, int32_t d) const {
+    if (p.Rodzaj != rodzaj_) return false;
+    const int32_t s = p.SygnalStartowy;
+    if (n_.Sygnaly[s].Typ == 2 || n_.Sygnaly[s].Typ == 3) return false;  // line-block signals take no part
+    const bool ostatniManewrowy = rodzaj_ == RodzajManewrowy && d == koniec_;
+    for (int32_t o : p.Odcinki)
+      if (!OdcinekWolny(o, ostatniManewrowy)) return false;
+    for (int32_t z : p.Zwrotnice)
+      if (!ZwrotnicaWolna(z)) return false;
+    return true;
+  }
+
+  // A branch over the count is not searched, but it still leaves its mark: searched, it would have
+  // raised the best count of every signal it reaches above the number of via points, so that no later
+  // branch could expand them again. Those signals are marked so at once, each once, which keeps the
+  // results of every search that ends and lets a cycle of routes end too.
+  void Zajmij(int32_t s) {
+    std::vector<int32_t> stos{s};
+    while (!stos.empty()) {
+      const int32_t d = stos.back();
+      stos.pop_back();
+      for (const TPozycjaPrzebiegu& p : n_.Sygnaly[d].Przebiegi) {
+        if (!Przejezdny(p, d)) continue;
+        const int32_t t = p.SygnalStartowy;
+        if (t == start_ || n_.Sygnaly[t].GlebokoscLancucha == Zajety) continue;
+        n_.Sygnaly[t].GlebokoscLancucha = Zajety;
+        stos.push_back(t);
+      }
+    }
+  }
+
+  static constexpr int32_t Zajety = INT32_MAX;  // a best count no branch can beat
 
   Nastawnia& n_;
   const uint8_t rodzaj_;

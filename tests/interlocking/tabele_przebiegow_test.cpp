@@ -284,6 +284,45 @@ TEST(LancuchNaCyklu, EndsAndLeavesTheText) {
   (void)S;
 }
 
+// Routes K <- A <- C <- D <- S and K <- B <- D, the only via point the switch Z. The routes into K from
+// A and into D from B pass Z; when the route into A from C passes it too, the branch over C has counted
+// Z twice and can never complete, yet searched it would have claimed D with its count, so the chain
+// over B may not use D either: the search finds nothing, as it would had it searched that branch.
+TEST(LancuchNaCyklu, ABranchOverTheCountStillClaimsTheSignalsItReaches) {
+  struct Przypadek {
+    const char* opis;
+    bool cPrzezZ;
+    const char* wynik;
+  } przypadki[] = {
+      {"Z passed once on the way over C", false, "s d c a z k"},
+      {"Z passed twice on the way over C", true, "S Z K"},
+  };
+  for (const Przypadek& pr : przypadki) {
+    Nastawnia n;
+    const int32_t S = Sygnal(n, "S", {0, 0}, {1, 0}, {2, 0});
+    const int32_t A = Sygnal(n, "A", {0, 1}, {1, 1}, {2, 1});
+    const int32_t B = Sygnal(n, "B", {0, 2}, {1, 2}, {2, 2});
+    const int32_t C = Sygnal(n, "C", {0, 3}, {1, 3}, {2, 3});
+    const int32_t D = Sygnal(n, "D", {0, 4}, {1, 4}, {2, 4});
+    const int32_t K = Sygnal(n, "K", {0, 5}, {1, 5}, {2, 5});
+    const int32_t Z = Zwrotnica(n, "Z", "zz", {9, 0}, {8, 0}, {10, 0}, {10, 1});
+    auto trasa = [&](int32_t koniec, int32_t start, bool przezZ) {
+      TPozycjaPrzebiegu p;
+      p.Rodzaj = RodzajPociagowy;
+      p.SygnalStartowy = start;
+      if (przezZ) p.Zwrotnice.push_back(Z);
+      n.Sygnaly[koniec].Przebiegi.push_back(p);
+    };
+    trasa(K, A, true);
+    trasa(K, B, false);
+    trasa(A, C, pr.cPrzezZ);
+    trasa(C, D, false);
+    trasa(B, D, true);
+    trasa(D, S, false);
+    EXPECT_EQ(Szukaj(n, "S Z K", RodzajPociagowy), pr.wynik) << pr.opis;
+  }
+}
+
 }  // namespace
 
 namespace {
