@@ -16,7 +16,8 @@ const std::string kPrzyklad = std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.
 TEST(PrzykladKolejowo, WczytujeSieBezAlarmow) {
   Nastawnia n;
   WczytajPulpit(n, kPrzyklad);
-  EXPECT_EQ(Alarmy(n), std::vector<std::string>{});
+  // Every alarm of the recorder counts here, the switch-circuit check of the linking included.
+  EXPECT_EQ(n.memLogAlarmy, std::vector<std::string>{});
   EXPECT_EQ(n.EtapWczytywania, "inicjalizacja po wczytaniu");
   EXPECT_EQ(n.Odcinki.size(), 26u);
   EXPECT_EQ(n.ZwrotniceWk.size(), 7u);
