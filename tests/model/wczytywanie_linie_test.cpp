@@ -448,6 +448,14 @@ const TPrzypadekLinii kPrzypadki[] = {
        EXPECT_EQ(n.ZamianyRozkazow[0].Wzorce, (std::vector<std::string>{"a:1", "b:2"}));
        EXPECT_EQ(n.ZamianyRozkazow[0].Zamiany, (std::vector<std::string>{"c:3"}));
      }},
+    {"dependency entries of another token count are skipped without an alarm",
+     {kSygn, "defOB Z1+", "defOB Z1+ A B", "defDo A 50", "defDo A 50 B C", "defZwTO A", "defZwTO A B C",
+      "defZwTOm A", "defZwTOm A B C", "defSDH * A 40", "defSDH * A 40 40 40"},
+     [](const Nastawnia& n) {
+       EXPECT_TRUE(n.DefinicjeZWOB.empty());
+       EXPECT_TRUE(n.DefinicjeSygnDZ.empty());
+       EXPECT_TRUE(n.DefinicjeSDH.empty());
+     }},
     {"ct lines, unknown keywords and a keyword in the wrong case are ignored",
      {"ct ct1 1 1 2 2 3 3", "ODC it1 1 0 5 1 5 9 5 10 5 1 0 0 100 60", "kolejowo 1 2", "odc", "   ", ""},
      [](const Nastawnia& n) {
