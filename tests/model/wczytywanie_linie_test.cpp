@@ -231,7 +231,7 @@ const TPrzypadekLinii kPrzypadki[] = {
      }},
     {"przsz of 26 tokens resolves its switch-on slots by name key",
      {kSygn, kSygnB,
-      "przsz S1 km2 3 1 3 9 9 T1 none T3 T4 T5 T6 T7 T8 1 a-b;12 *-B A,B ;7 - x-;  none none 1,2,none"},
+      "przsz S1 km2 3 1 3 9 9 T1 none T3 T4 T5 T6 T7 T8 1 a-b;12 *-B A,B ;7 - x-;  A;pięć none 1,2,none"},
      [](const Nastawnia& n) {
        const TPrzejazdSz& p = n.PrzejazdySz.at(0);
        EXPECT_EQ(p.LiczbaTorow, 4);
@@ -248,6 +248,8 @@ const TPrzypadekLinii kPrzypadki[] = {
        EXPECT_TRUE(p.WSSP[3].Od.empty());
        EXPECT_EQ(p.WSSP[3].Opoznienie, 7);
        EXPECT_EQ(p.WSSP[5].Opoznienie, 0);
+       EXPECT_EQ(p.WSSP[6].Opoznienie, 0);  // not a number
+       EXPECT_EQ(p.WSSP[6].Od, (std::vector<int32_t>{0}));
        EXPECT_EQ(p.NumeryTorow, (std::vector<std::string>{"1", "2", "none"}));
      }},
     {"blin with an end marker /2 and an APO kind",
