@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/atrybuty_tekstu.h"
@@ -791,10 +792,13 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
   // the line views, which stay untouched until it is joined.
   std::future<std::string> skrot;
   if (tekst.size() >= (256u << 10)) {
-    skrot = std::async(std::launch::async, [&tekst, &linie] { return SkrotLinii(tekst, linie); });
-  } else {
-    n.SkrotPulpitu = SkrotLinii(tekst, linie);
+    try {
+      skrot = std::async(std::launch::async, [&tekst, &linie] { return SkrotLinii(tekst, linie); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the digest is taken here instead, the load goes on.
+    }
   }
+  if (!skrot.valid()) n.SkrotPulpitu = SkrotLinii(tekst, linie);
   // A byte-order mark some text editors put in front is no part of the first keyword (the digest
   // keeps it).
   std::vector<std::string_view> bezBOM;
