@@ -164,6 +164,32 @@ TEST(PetlaBezSygnalow, TheWalkEndsAtItsDepthLimitWithNoEntry) {
   EXPECT_TRUE(n.Sygnaly[E].Przebiegi.empty());
 }
 
+// S, then k one-cell sections, then E, in a straight line. Each element entered is one level of the
+// walk, and the start signal is met one level below the last section: a route of 100 sections is
+// the longest one the walk still finds.
+TEST(PetlaBezSygnalow, TheDepthLimitAdmitsAHundredSectionsBetweenStartAndEnd) {
+  for (const int32_t k : {1, 99, 100, 101, 150}) {
+    Nastawnia n;
+    const int32_t S = Sygnal(n, "S", {-1, 0}, {0, 0}, {1, 0}, Rola{true, true, false, false});
+    for (int32_t x = 1; x <= k; ++x) Odcinek(n, "t" + std::to_string(x), {x - 1, 0}, {x, 0}, {x, 0}, {x + 1, 0});
+    const int32_t E = Sygnal(n, "E", {k, 0}, {k + 1, 0}, {k + 2, 0}, Rola{false, false, true, true});
+    n.IndeksToru.Zbuduj(n);
+    ZbudujWszystkieTabelePrzebiegow(n);
+    const auto& t = n.Sygnaly[E].Przebiegi;
+    if (k > 100) {
+      EXPECT_TRUE(t.empty()) << k;
+      continue;
+    }
+    ASSERT_EQ(t.size(), 2u) << k;  // a train route, then a shunting one
+    EXPECT_EQ(t[0].Rodzaj, RodzajPociagowy);
+    EXPECT_EQ(t[1].Rodzaj, RodzajManewrowy);
+    EXPECT_EQ(t[0].SygnalStartowy, S);
+    ASSERT_EQ(t[0].Odcinki.size(), size_t(k));
+    EXPECT_EQ(t[0].Odcinki.front(), k - 1);  // walked from the end towards the start
+    EXPECT_EQ(t[0].Odcinki.back(), 0);
+  }
+}
+
 // The same ring with a start signal on it: every lap meets it, but the walk stops at the first.
 TEST(PetlaBezSygnalow, AStartSignalOnTheRingGivesOneEntry) {
   Nastawnia n;
