@@ -298,4 +298,89 @@ TEST(Laczenie, DefSdhMarksItsSignals) {
   EXPECT_EQ(n.Sygnaly[1].SDHDo, 1);
 }
 
+// Block signals back to back: one's position is the other's point before or after. Only signals of
+// the line block count.
+TEST(Laczenie, BlockSignalsBackToBack) {
+  Nastawnia n;
+  const int32_t s = Sygnal(n, "S", {0, 0}, {1, 0}, {2, 0}, Zaden);
+  const int32_t t = Sygnal(n, "T", {1, 0}, {2, 0}, {3, 0}, Zaden);  // its point before is S's position
+  const int32_t u = Sygnal(n, "U", {9, 0}, {8, 0}, {7, 0}, Zaden);  // a station signal
+  const int32_t v = Sygnal(n, "V", {6, 0}, {7, 0}, {8, 0}, Zaden);  // its point after is U's position
+  n.Sygnaly[s].Typ = 2;
+  n.Sygnaly[t].Typ = 3;
+  n.Sygnaly[u].Typ = 1;
+  n.Sygnaly[v].Typ = 2;
+  PolaczPoWczytaniu(n);
+  EXPECT_EQ(n.Sygnaly[s].NaprzeciwGlownego, 1);
+  EXPECT_EQ(n.Sygnaly[t].NaprzeciwGlownego, 1);
+  EXPECT_EQ(n.Sygnaly[u].NaprzeciwGlownego, 0);
+  EXPECT_EQ(n.Sygnaly[v].NaprzeciwGlownego, 0);
+}
+
+// A train route end without a tie: from the signal beyond it along the To/Sp signals standing one
+// after another (the last of several candidates), to the last named section at the chain's end.
+TEST(Laczenie, ChainOfToSpSignalsBeyondARouteEnd) {
+  Nastawnia n;
+  const int32_t e = Sygnal(n, "E", {0, 0}, {1, 0}, {2, 0}, Rola{false, false, true, false});
+  n.Sygnaly[e].KoniecPocBezPowiazania = 1;
+  Sygnal(n, "S", {1, 0}, {2, 0}, {3, 0}, Zaden);
+  const int32_t t1 = Sygnal(n, "T1", {6, 0}, {5, 0}, {2, 0}, Zaden);  // after it: S
+  const int32_t t3 = Sygnal(n, "T3", {21, 0}, {20, 0}, {5, 0}, Zaden);  // after it: T1, but not the last
+  const int32_t t2 = Sygnal(n, "T2", {9, 0}, {8, 0}, {5, 0}, Zaden);  // after it: T1
+  for (int32_t t : {t1, t2, t3}) n.Sygnaly[t].ToSp = 1;
+  Odcinek(n, "w", {8, 0}, {9, 0}, {10, 0}, {11, 0});
+  const int32_t x = Odcinek(n, "x", {12, 0}, {13, 0}, {9, 0}, {8, 0});
+  Odcinek(n, "", {8, 1}, {9, 0}, {9, 0}, {10, 0});  // not of the track: no name
+  Odcinek(n, "y", {20, 1}, {21, 0}, {22, 0}, {23, 0});  // at the point before of T3, passed over
+  PolaczPoWczytaniu(n);
+  EXPECT_EQ(n.Sygnaly[e].OdcinekKoncaLancucha, x);
+}
+
+// The chain ends when it would come back to a signal already in it.
+TEST(Laczenie, ChainOfToSpSignalsEndsOnACycle) {
+  Nastawnia n;
+  const int32_t e = Sygnal(n, "E", {0, 0}, {1, 0}, {2, 0}, Rola{false, false, true, false});
+  n.Sygnaly[e].KoniecPocBezPowiazania = 1;
+  const int32_t s = Sygnal(n, "S", {9, 0}, {2, 0}, {5, 0}, Zaden);  // after T1
+  const int32_t t1 = Sygnal(n, "T1", {6, 0}, {5, 0}, {2, 0}, Zaden);  // after S
+  n.Sygnaly[s].ToSp = 1;
+  n.Sygnaly[t1].ToSp = 1;
+  const int32_t przedT1 = Odcinek(n, "a", {7, 0}, {6, 0}, {7, 1}, {7, 2});
+  Odcinek(n, "b", {8, 0}, {9, 0}, {8, 1}, {8, 2});  // before S
+  PolaczPoWczytaniu(n);
+  EXPECT_EQ(n.Sygnaly[e].OdcinekKoncaLancucha, przedT1);
+}
+
+// The sections of an automatic block end: at its exit signal, at its partner's exit signal, and at the
+// partner's last signal where no section stands at the partner's exit signal.
+TEST(Laczenie, BlockEndSectionsAtTheExitSignals) {
+  Nastawnia n;
+  TBLin b;
+  b.Nazwa = "L";
+  b.NazwaDrugiego = "M";
+  b.SygnalPierwszy = "WL";
+  n.BLinie.push_back(b);
+  b.Nazwa = "M";
+  b.NazwaDrugiego = "L";
+  b.SygnalPierwszy = "WM";
+  b.SygnalOstatni = "OM";
+  n.BLinie.push_back(b);
+  Sygnal(n, "WL", {0, 0}, {0, 1}, {0, 2}, Zaden);
+  Sygnal(n, "WM", {10, 0}, {10, 1}, {10, 2}, Zaden);
+  Sygnal(n, "OM", {20, 0}, {20, 1}, {20, 2}, Zaden);
+  const int32_t a = Odcinek(n, "a", {-2, 0}, {-1, 0}, {0, 0}, {1, 0});
+  const int32_t bb = Odcinek(n, "b", {9, 5}, {10, 0}, {11, 5}, {12, 5});
+  const int32_t c = Odcinek(n, "c", {19, 5}, {20, 0}, {21, 5}, {22, 5});
+  const int32_t d = Odcinek(n, "d", {9, 6}, {10, 0}, {20, 0}, {21, 6});  // at both of M's signals
+  PolaczPoWczytaniu(n);
+  const TBLin &L = n.BLinie[0], &M = n.BLinie[1];
+  EXPECT_EQ(L.Odcinek1, a);
+  EXPECT_EQ(L.Odcinek2, d);  // the last at WM's point before
+  EXPECT_EQ(L.Odcinek3, c);  // d stands at WM too, so only c counts at OM
+  EXPECT_EQ(M.Odcinek1, d);
+  EXPECT_EQ(M.Odcinek2, a);
+  EXPECT_EQ(M.Odcinek3, -1);  // L names no last signal
+  (void)bb;
+}
+
 }  // namespace
