@@ -84,6 +84,8 @@ TEST(ObwodyTorowe, SwitchCircuitAndTheMiddleOfItsBranches) {
     EXPECT_EQ(oz.Rodzaj, 1);
     const bool d = c.wspolnyNaLewo;
     EXPECT_EQ(Sasiedzi(oz), (std::vector<Sasiad>{{w, 2, d}, {p, 1, !d}, {m, 1, !d}})) << c.plusX << " " << c.minusX;
+    // and W meets the switch at its common leg, walking its end 2 with the flag cleared (side 1 is left)
+    EXPECT_EQ(Sasiedzi(n->OdcinkiIT[0]), (std::vector<Sasiad>{{z, 3, false}}));
   }
 }
 
