@@ -441,11 +441,10 @@ void LancuchyKoncow(Nastawnia& n, const TMapaPunktow& sygnalyPoz, const TMapaPun
         lancuch.push_back(nastepny);
         biezacy = nastepny;
       }
-      TLista odc = odcinkiP.Pod(n.Sygnaly[biezacy].PrzedX, n.Sygnaly[biezacy].PrzedY);
-      int32_t wynik = -1;
-      for (int32_t o : odc)
-        if (!n.Odcinki[o].NazwaIT.empty()) wynik = o;
-      E.OdcinekKoncaLancucha = wynik;
+      // each named section found is stored over the last: a chain that ends at no section keeps
+      // what an earlier signal beyond the end found
+      for (int32_t o : odcinkiP.Pod(n.Sygnaly[biezacy].PrzedX, n.Sygnaly[biezacy].PrzedY))
+        if (!n.Odcinki[o].NazwaIT.empty()) E.OdcinekKoncaLancucha = o;
     }
   }
 }

@@ -351,6 +351,19 @@ TEST(Laczenie, ChainOfToSpSignalsEndsOnACycle) {
   EXPECT_EQ(n.Sygnaly[e].OdcinekKoncaLancucha, przedT1);
 }
 
+// Two signals beyond the end, one for each direction: the later one stands with nothing in front of
+// it, so the section found in front of the earlier one stays.
+TEST(Laczenie, ChainBeyondARouteEndThatMeetsNoSectionKeepsTheOneFound) {
+  Nastawnia n;
+  const int32_t e = Sygnal(n, "E", {0, 0}, {1, 0}, {2, 0}, Rola{false, false, true, false});
+  n.Sygnaly[e].KoniecPocBezPowiazania = 1;
+  Sygnal(n, "S1", {1, 0}, {2, 0}, {3, 0}, Zaden);
+  Sygnal(n, "S2", {3, 5}, {2, 0}, {1, 5}, Zaden);
+  const int32_t przedS1 = Odcinek(n, "a", {0, 1}, {1, 0}, {1, 2}, {1, 3});
+  PolaczPoWczytaniu(n);
+  EXPECT_EQ(n.Sygnaly[e].OdcinekKoncaLancucha, przedS1);
+}
+
 // The sections of an automatic block end: at its exit signal, at its partner's exit signal, and at the
 // partner's last signal where no section stands at the partner's exit signal.
 TEST(Laczenie, BlockEndSectionsAtTheExitSignals) {
