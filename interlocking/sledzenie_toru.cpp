@@ -103,7 +103,9 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
   }
 
   // Count the ways in per pair, give each pair its run in Wpisy_, then place the ways in pass order,
-  // so the order inside a pair is the tie-break order.
+  // so the order inside a pair is the tie-break order. The runs follow one another in the order their
+  // pairs first come up, not in table order: elements drawn next to each other then keep their ways in
+  // next to each other, and a walk over one part of the station stays in one part of the memory.
   size_t rozmiar = 16;
   while (2 * rozmiar < 3 * wszystkie.size()) rozmiar *= 2;  // at most two thirds full
   Tablica_.assign(rozmiar, Szczelina{});
@@ -116,38 +118,37 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
     ++Tablica_[i].Ile;
     szczelina[w] = uint32_t(i);
   }
-  uint32_t od = 0;
-  for (Szczelina& s : Tablica_) {
-    s.Od = od;
-    od += s.Ile;
-  }
+  constexpr uint32_t BezMiejsca = UINT32_MAX;
+  for (Szczelina& s : Tablica_) s.Od = BezMiejsca;
+  std::vector<uint32_t> wypelnione(wszystkie.size(), 0);  // by the run's first place
   Wpisy_.assign(wszystkie.size(), TWejscie{});
-  std::vector<uint32_t> wypelnione(rozmiar, 0);
+  uint32_t od = 0;
   for (size_t w = 0; w < wszystkie.size(); ++w) {
-    const uint32_t i = szczelina[w];
-    Wpisy_[Tablica_[i].Od + wypelnione[i]++] = wszystkie[w].w;
+    Szczelina& s = Tablica_[szczelina[w]];
+    if (s.Od == BezMiejsca) {
+      s.Od = od;
+      od += s.Ile;
+    }
+    Wpisy_[s.Od + wypelnione[s.Od]++] = wszystkie[w].w;
   }
 
   // Every walk step leaves an element and looks up the next pair: resolve those look-ups once.
-  DalejOd_.assign(2 * Wpisy_.size(), 0);
-  DalejIle_.assign(2 * Wpisy_.size(), 0);
+  Dalej_.assign(2 * Wpisy_.size(), TDalej{});
   for (size_t p = 0; p < Wpisy_.size(); ++p) {
     const TWejscie& e = Wpisy_[p];
     TStrona wyjscia[2];
     const int ile = TSledzenieToru::Wyjscia(e, wyjscia);
     for (int k = 0; k < ile; ++k) {
       const TParaKomorek para = WyjscieElementu(m, e, wyjscia[k]);
-      if (const Szczelina* sz = Znajdz(Klucz{para.Nastepna.X, para.Nastepna.Y, para.Biezaca.X, para.Biezaca.Y})) {
-        DalejOd_[2 * p + k] = sz->Od;
-        DalejIle_[2 * p + k] = sz->Ile;
-      }
+      if (const Szczelina* sz = Znajdz(Klucz{para.Nastepna.X, para.Nastepna.Y, para.Biezaca.X, para.Biezaca.Y}))
+        Dalej_[2 * p + k] = {sz->Od, sz->Ile};
     }
   }
 }
 
 std::span<const TWejscie> TIndeksToru::Dalej(const TWejscie& e, int wyjscie) const {
-  const size_t p = size_t(&e - Wpisy_.data());
-  return std::span<const TWejscie>(Wpisy_.data() + DalejOd_[2 * p + wyjscie], DalejIle_[2 * p + wyjscie]);
+  const TDalej& d = Dalej_[2 * size_t(&e - Wpisy_.data()) + size_t(wyjscie)];
+  return std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
 }
 
 std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {

@@ -100,7 +100,11 @@ class TIndeksToru {
 
   std::vector<Szczelina> Tablica_;  // size a power of two, at most two thirds full
   std::vector<TWejscie> Wpisy_;
-  std::vector<uint32_t> DalejOd_, DalejIle_;  // per way in and exit number: its successors in Wpisy_
+  // Per way in and exit number: where its successors lie in Wpisy_.
+  struct TDalej {
+    uint32_t Od = 0, Ile = 0;
+  };
+  std::vector<TDalej> Dalej_;
 };
 
 // The follower: answers, for one element at a time, the three questions a walk asks: where can we enter

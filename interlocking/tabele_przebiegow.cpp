@@ -23,19 +23,23 @@ constexpr size_t NajwiecejPrzebiegow = 4096;
 // depth and deeper. This cuts the dead ends of a looping track without changing any entry or its order.
 class TMartwePary {
  public:
-  explicit TMartwePary(size_t wejsc) : pokolenie_(wejsc, 0), glebokosc_(wejsc, 0) {}
+  explicit TMartwePary(size_t wejsc) : pary_(wejsc) {}
   void NowaTabela() { ++biezace_; }
   bool Martwa(size_t para, int32_t glebokosc) const {
-    return pokolenie_[para] == biezace_ && glebokosc >= glebokosc_[para];
+    return pary_[para].Pokolenie == biezace_ && glebokosc >= pary_[para].Glebokosc;
   }
   void Oznacz(size_t para, int32_t glebokosc) {
-    if (pokolenie_[para] != biezace_ || glebokosc < glebokosc_[para]) glebokosc_[para] = glebokosc;
-    pokolenie_[para] = biezace_;
+    TPara& p = pary_[para];
+    if (p.Pokolenie != biezace_ || glebokosc < p.Glebokosc) p.Glebokosc = glebokosc;
+    p.Pokolenie = biezace_;
   }
 
  private:
-  std::vector<uint32_t> pokolenie_;
-  std::vector<int32_t> glebokosc_;
+  struct TPara {
+    uint32_t Pokolenie = 0;  // the table in which the pair was found fruitless
+    int32_t Glebokosc = 0;   // the least depth at which it was
+  };
+  std::vector<TPara> pary_;
   uint32_t biezace_ = 0;
 };
 
