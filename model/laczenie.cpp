@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <string_view>
@@ -66,8 +67,22 @@ class TMapaPunktow {
   TMapa<uint64_t> m_;
 };
 
-// Names of the elements: they do not change while linking, so the maps only view them.
-using TMapaNazw = TMapa<std::string_view>;
+// Names of the elements: they do not change while linking, so the maps only view them. A name is
+// sorted by its hash first, so that sorting compares the bytes of two names only when they are most
+// likely the same name, instead of reading the far-apart records of unrelated ones.
+struct TNazwaZHaszem {
+  size_t Hasz;
+  std::string_view Nazwa;
+  TNazwaZHaszem(std::string_view nazwa) : Hasz(std::hash<std::string_view>{}(nazwa)), Nazwa(nazwa) {}
+  TNazwaZHaszem(const std::string& nazwa) : TNazwaZHaszem(std::string_view(nazwa)) {}
+  friend bool operator==(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {
+    return a.Hasz == b.Hasz && a.Nazwa == b.Nazwa;
+  }
+  friend bool operator<(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {
+    return a.Hasz != b.Hasz ? a.Hasz < b.Hasz : a.Nazwa < b.Nazwa;
+  }
+};
+using TMapaNazw = TMapa<TNazwaZHaszem>;
 
 // The look-ups several steps share, built once.
 struct TMapyLaczenia {
