@@ -4,7 +4,6 @@
 #include <climits>
 #include <functional>
 #include <span>
-#include <unordered_map>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "link/pbl_td2.h"
 #include "model/klucz.h"
 #include "model/nastawnia.h"
+#include "model/numeracja_nazw.h"
 #include "model/obwody_torowe.h"
 
 namespace {
@@ -144,16 +144,22 @@ void OdcinkiWielonazwowe(Nastawnia& n, const TMapyLaczenia& m) {
 // 2. A train number may be typed on every section of a circuit that shows one.
 void NumeryDoWpisania(Nastawnia& n) {
   // How many sections that show train numbers each circuit key has; a section qualifies when such a
-  // section other than itself shares its key.
-  std::unordered_map<std::string, int32_t> pokazujace;
-  for (const TOdcinek& a : n.Odcinki)
-    if (a.PokazNumerPociagu && !a.NazwaIT.empty()) ++pokazujace[KluczNazwy(n, a.NazwaIT)];
-  if (pokazujace.empty()) return;
-  for (TOdcinek& b : n.Odcinki) {
-    auto it = pokazujace.find(KluczNazwy(n, b.NazwaIT));
-    if (it == pokazujace.end()) continue;
-    const bool sama = b.PokazNumerPociagu && !b.NazwaIT.empty();
-    if (it->second - (sama ? 1 : 0) > 0) b.NumerDoWpisania = 1;
+  // section other than itself shares its key. Each section's key is taken once.
+  const size_t lo = n.Odcinki.size();
+  std::vector<std::string> klucze(lo);
+  std::vector<int32_t> numer(lo);
+  TNumeracjaNazw numery(lo);
+  for (size_t i = 0; i < lo; ++i) {
+    klucze[i] = KluczNazwy(n, n.Odcinki[i].NazwaIT);
+    numer[i] = numery.Numer(klucze[i]);
+  }
+  auto pokazuje = [](const TOdcinek& o) { return o.PokazNumerPociagu && !o.NazwaIT.empty(); };
+  std::vector<int32_t> pokazujace(size_t(numery.Liczba()), 0);
+  for (size_t i = 0; i < lo; ++i)
+    if (pokazuje(n.Odcinki[i])) ++pokazujace[size_t(numer[i])];
+  for (size_t i = 0; i < lo; ++i) {
+    TOdcinek& b = n.Odcinki[i];
+    if (pokazujace[size_t(numer[i])] - (pokazuje(b) ? 1 : 0) > 0) b.NumerDoWpisania = 1;
   }
 }
 

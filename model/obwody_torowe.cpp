@@ -2,12 +2,12 @@
 
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "interlocking/sledzenie_toru.h"
 #include "model/klucz.h"
 #include "model/nastawnia.h"
+#include "model/numeracja_nazw.h"
 
 namespace {
 
@@ -26,20 +26,27 @@ class TSzukanieSasiadow {
         zwrotnice_(n.ZwrotniceWk.size(), 0),
         sygnaly_(n.Sygnaly.size(), 0),
         przejscia_(n.Sygnaly.size(), 0) {
-    // Circuit names become numbers once: by key for the circuits, exactly for the signal walks.
-    std::unordered_map<std::string, int32_t> klucze;
-    std::unordered_map<std::string_view, int32_t> nazwy;
-    auto numerKlucza = [&](const std::string& nazwa) {
-      return klucze.emplace(KluczNazwy(n, nazwa), int32_t(klucze.size())).first->second;
-    };
-    kluczOdcinka_.reserve(n.Odcinki.size());
-    for (const TOdcinek& o : n.Odcinki) {
-      kluczOdcinka_.push_back(numerKlucza(o.NazwaIT));
-      nazwaOdcinka_.push_back(nazwy.emplace(o.NazwaIT, int32_t(nazwy.size())).first->second);
-      pokazuje_.push_back(o.PokazNumerPociagu);
+    // Circuit names become numbers once: by key for the circuits, exactly for the signal walks. Each
+    // element's key is taken once, and held while it is numbered.
+    const size_t lo = n.Odcinki.size(), lz = n.ZwrotniceWk.size();
+    std::vector<std::string> klucze(lo + lz);
+    TNumeracjaNazw numeryKluczy(lo + lz), numeryNazw(lo);
+    kluczOdcinka_.resize(lo);
+    nazwaOdcinka_.resize(lo);
+    pokazuje_.resize(lo);
+    for (size_t i = 0; i < lo; ++i) {
+      const TOdcinek& o = n.Odcinki[i];
+      klucze[i] = KluczNazwy(n, o.NazwaIT);
+      kluczOdcinka_[i] = numeryKluczy.Numer(klucze[i]);
+      nazwaOdcinka_[i] = numeryNazw.Numer(o.NazwaIT);
+      pokazuje_[i] = o.PokazNumerPociagu;
     }
-    for (const TZwWk& z : n.ZwrotniceWk) kluczZwrotnicy_.push_back(numerKlucza(z.NazwaIT));
-    kluczy_ = klucze.size();
+    kluczZwrotnicy_.resize(lz);
+    for (size_t i = 0; i < lz; ++i) {
+      klucze[lo + i] = KluczNazwy(n, n.ZwrotniceWk[i].NazwaIT);
+      kluczZwrotnicy_[i] = numeryKluczy.Numer(klucze[lo + i]);
+    }
+    kluczy_ = size_t(numeryKluczy.Liczba());
   }
   int32_t KluczOdcinka(int32_t i) const { return kluczOdcinka_[i]; }
   int32_t KluczZwrotnicy(int32_t i) const { return kluczZwrotnicy_[i]; }
@@ -201,6 +208,7 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
   if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   n.OdcinkiIT.clear();
   TSzukanieSasiadow szukanie(n);
+  n.OdcinkiIT.reserve(szukanie.LiczbaKluczy());
   std::vector<uint8_t> zbudowane(szukanie.LiczbaKluczy(), 0);  // by key number
 
   auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa, int32_t klucz) -> bool {
