@@ -29,33 +29,79 @@ using TLista = std::span<const int32_t>;
 
 uint64_t KluczPunktu(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
-// A multimap kept as one sorted array: filled in index order, sorted once on the first lookup.
+// The hash of a point key; a name key carries its own (HaszKlucza of TNazwaZHaszem, found by its type).
+uint64_t HaszKlucza(uint64_t k) {
+  k ^= k >> 30;
+  k *= 0xBF58476D1CE4E5B9ull;
+  k ^= k >> 27;
+  k *= 0x94D049BB133111EBull;
+  k ^= k >> 31;
+  return k;
+}
+
+// A multimap: filled in index order, then on the first lookup laid out as one array of indexes, with
+// the indexes of one key side by side in ascending order, and a flat hash table from each key to its
+// run. A lookup is one probe of the table instead of a search over the whole array.
 template <class K>
 class TMapa {
  public:
   void Dodaj(K k, int32_t i) {
     wpisy_.push_back({std::move(k), i});
-    posortowana_ = false;
+    zbudowana_ = false;
   }
   TLista Pod(const K& k) const {
-    if (!posortowana_) {
-      // (key, index): the indexes of one key stay in ascending order
-      std::sort(wpisy_.begin(), wpisy_.end());
-      wpisy_.erase(std::unique(wpisy_.begin(), wpisy_.end()), wpisy_.end());  // a point met twice by one element
-      indeksy_.resize(wpisy_.size());
-      for (size_t i = 0; i < wpisy_.size(); ++i) indeksy_[i] = wpisy_[i].second;
-      posortowana_ = true;
+    if (!zbudowana_) Zbuduj();
+    const size_t maska = tablica_.size() - 1;
+    for (size_t i = HaszKlucza(k) & maska;; i = (i + 1) & maska) {
+      const TMiejsce& m = tablica_[i];
+      if (m.Ile == 0) return {};
+      if (wpisy_[m.Pierwszy].first == k) return TLista(indeksy_.data() + m.Od, m.Ile);
     }
-    auto od = std::lower_bound(wpisy_.begin(), wpisy_.end(), k, [](const auto& w, const K& x) { return w.first < x; });
-    auto doo = od;
-    while (doo != wpisy_.end() && doo->first == k) ++doo;
-    return TLista(indeksy_.data() + (od - wpisy_.begin()), size_t(doo - od));
   }
 
  private:
-  mutable std::vector<std::pair<K, int32_t>> wpisy_;
+  struct TMiejsce {
+    uint32_t Pierwszy = 0;   // the first entry of the key in wpisy_
+    uint32_t Od = 0, Ile = 0;  // its run in indeksy_; Ile 0: the place is free
+  };
+  void Zbuduj() const {
+    size_t rozmiar = 16;
+    while (rozmiar < 2 * wpisy_.size()) rozmiar *= 2;
+    tablica_.assign(rozmiar, TMiejsce{});
+    const size_t maska = rozmiar - 1;
+    std::vector<uint32_t> miejsce(wpisy_.size());
+    for (size_t w = 0; w < wpisy_.size(); ++w) {
+      size_t i = HaszKlucza(wpisy_[w].first) & maska;
+      while (tablica_[i].Ile != 0 && !(wpisy_[tablica_[i].Pierwszy].first == wpisy_[w].first)) i = (i + 1) & maska;
+      if (tablica_[i].Ile == 0) tablica_[i].Pierwszy = uint32_t(w);
+      ++tablica_[i].Ile;
+      miejsce[w] = uint32_t(i);
+    }
+    uint32_t od = 0;
+    for (TMiejsce& m : tablica_) {
+      m.Od = od;
+      od += m.Ile;
+      m.Ile = 0;  // counted again while the indexes are placed
+    }
+    indeksy_.resize(wpisy_.size());
+    for (size_t w = 0; w < wpisy_.size(); ++w) {
+      TMiejsce& m = tablica_[miejsce[w]];
+      indeksy_[m.Od + m.Ile++] = wpisy_[w].second;
+    }
+    for (TMiejsce& m : tablica_) {
+      if (m.Ile == 0) continue;
+      // ascending, and an element that is under one point twice is listed once
+      const auto od = indeksy_.begin() + m.Od, doo = od + m.Ile;
+      if (!std::is_sorted(od, doo)) std::sort(od, doo);
+      m.Ile = uint32_t(std::unique(od, doo) - od);
+    }
+    zbudowana_ = true;
+  }
+
+  std::vector<std::pair<K, int32_t>> wpisy_;
+  mutable std::vector<TMiejsce> tablica_;
   mutable std::vector<int32_t> indeksy_;
-  mutable bool posortowana_ = true;
+  mutable bool zbudowana_ = false;
 };
 
 class TMapaPunktow {
@@ -67,9 +113,8 @@ class TMapaPunktow {
   TMapa<uint64_t> m_;
 };
 
-// Names of the elements: they do not change while linking, so the maps only view them. A name is
-// sorted by its hash first, so that sorting compares the bytes of two names only when they are most
-// likely the same name, instead of reading the far-apart records of unrelated ones.
+// Names of the elements: they do not change while linking, so the maps only view them. The hash is
+// taken once per name, and the bytes of two names are compared only when their hashes are equal.
 struct TNazwaZHaszem {
   size_t Hasz;
   std::string_view Nazwa;
@@ -78,9 +123,7 @@ struct TNazwaZHaszem {
   friend bool operator==(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {
     return a.Hasz == b.Hasz && a.Nazwa == b.Nazwa;
   }
-  friend bool operator<(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {
-    return a.Hasz != b.Hasz ? a.Hasz < b.Hasz : a.Nazwa < b.Nazwa;
-  }
+  friend uint64_t HaszKlucza(const TNazwaZHaszem& k) { return k.Hasz; }
 };
 using TMapaNazw = TMapa<TNazwaZHaszem>;
 
