@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
+#include "model/mapa_indeksow.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -146,12 +146,12 @@ void ZbudujGeometrieSkrzyzowan(Nastawnia& n) {
   g.OdcinkiPrzejazdow.assign(n.Przejazdy.size(), {});
 
   std::vector<TPunkt16> p1(lo), p2(lo);
-  std::unordered_map<uint64_t, std::vector<int32_t>> kratki;
+  TMapaIndeksow<uint64_t> kratki;  // the segments filed under each square
   std::vector<uint8_t> olbrzymi(lo, 0);
   std::vector<int32_t> olbrzymie;  // too large for the grid: tested against every other segment
   for (int32_t i = 0; i < lo; ++i) {
     OsOdcinka(n, i, p1[i], p2[i]);
-    if (!DlaKratek(p1[i], p2[i], [&](uint64_t kl) { kratki[kl].push_back(i); })) {
+    if (!DlaKratek(p1[i], p2[i], [&](uint64_t kl) { kratki.Dodaj(kl, i); })) {
       olbrzymi[i] = 1;
       olbrzymie.push_back(i);
     }
@@ -172,8 +172,7 @@ void ZbudujGeometrieSkrzyzowan(Nastawnia& n) {
       continue;
     }
     DlaKratek(p1[i], p2[i], [&](uint64_t kl) {
-      if (auto it = kratki.find(kl); it != kratki.end())
-        for (int32_t j : it->second) sprawdz(i, j);
+      for (int32_t j : kratki.Pod(kl)) sprawdz(i, j);
     });
     for (int32_t j : olbrzymie) sprawdz(i, j);
   }
@@ -184,8 +183,8 @@ void ZbudujGeometrieSkrzyzowan(Nastawnia& n) {
     DrogaPrzejazdu(n, c, d1, d2);
     std::vector<int32_t> kandydaci(olbrzymie);
     if (!DlaKratek(d1, d2, [&](uint64_t kl) {
-          if (auto it = kratki.find(kl); it != kratki.end())
-            kandydaci.insert(kandydaci.end(), it->second.begin(), it->second.end());
+          const std::span<const int32_t> w = kratki.Pod(kl);
+          kandydaci.insert(kandydaci.end(), w.begin(), w.end());
         })) {
       kandydaci.resize(lo);
       for (int32_t j = 0; j < lo; ++j) kandydaci[j] = j;

@@ -15,6 +15,7 @@
 #include "interlocking/zaleznosci_dodatkowe.h"
 #include "link/pbl_td2.h"
 #include "model/klucz.h"
+#include "model/mapa_indeksow.h"
 #include "model/nastawnia.h"
 #include "model/numeracja_nazw.h"
 #include "model/obwody_torowe.h"
@@ -29,88 +30,13 @@ using TLista = std::span<const int32_t>;
 
 uint64_t KluczPunktu(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
-// The hash of a point key; a name key carries its own (HaszKlucza of TNazwaZHaszem, found by its type).
-uint64_t HaszKlucza(uint64_t k) {
-  k ^= k >> 30;
-  k *= 0xBF58476D1CE4E5B9ull;
-  k ^= k >> 27;
-  k *= 0x94D049BB133111EBull;
-  k ^= k >> 31;
-  return k;
-}
-
-// A multimap: filled in index order, then on the first lookup laid out as one array of indexes, with
-// the indexes of one key side by side in ascending order, and a flat hash table from each key to its
-// run. A lookup is one probe of the table instead of a search over the whole array.
-template <class K>
-class TMapa {
- public:
-  void Dodaj(K k, int32_t i) {
-    wpisy_.push_back({std::move(k), i});
-    zbudowana_ = false;
-  }
-  TLista Pod(const K& k) const {
-    if (!zbudowana_) Zbuduj();
-    const size_t maska = tablica_.size() - 1;
-    for (size_t i = HaszKlucza(k) & maska;; i = (i + 1) & maska) {
-      const TMiejsce& m = tablica_[i];
-      if (m.Ile == 0) return {};
-      if (wpisy_[m.Pierwszy].first == k) return TLista(indeksy_.data() + m.Od, m.Ile);
-    }
-  }
-
- private:
-  struct TMiejsce {
-    uint32_t Pierwszy = 0;   // the first entry of the key in wpisy_
-    uint32_t Od = 0, Ile = 0;  // its run in indeksy_; Ile 0: the place is free
-  };
-  void Zbuduj() const {
-    size_t rozmiar = 16;
-    while (rozmiar < 2 * wpisy_.size()) rozmiar *= 2;
-    tablica_.assign(rozmiar, TMiejsce{});
-    const size_t maska = rozmiar - 1;
-    std::vector<uint32_t> miejsce(wpisy_.size());
-    for (size_t w = 0; w < wpisy_.size(); ++w) {
-      size_t i = HaszKlucza(wpisy_[w].first) & maska;
-      while (tablica_[i].Ile != 0 && !(wpisy_[tablica_[i].Pierwszy].first == wpisy_[w].first)) i = (i + 1) & maska;
-      if (tablica_[i].Ile == 0) tablica_[i].Pierwszy = uint32_t(w);
-      ++tablica_[i].Ile;
-      miejsce[w] = uint32_t(i);
-    }
-    uint32_t od = 0;
-    for (TMiejsce& m : tablica_) {
-      m.Od = od;
-      od += m.Ile;
-      m.Ile = 0;  // counted again while the indexes are placed
-    }
-    indeksy_.resize(wpisy_.size());
-    for (size_t w = 0; w < wpisy_.size(); ++w) {
-      TMiejsce& m = tablica_[miejsce[w]];
-      indeksy_[m.Od + m.Ile++] = wpisy_[w].second;
-    }
-    for (TMiejsce& m : tablica_) {
-      if (m.Ile == 0) continue;
-      // ascending, and an element that is under one point twice is listed once
-      const auto od = indeksy_.begin() + m.Od, doo = od + m.Ile;
-      if (!std::is_sorted(od, doo)) std::sort(od, doo);
-      m.Ile = uint32_t(std::unique(od, doo) - od);
-    }
-    zbudowana_ = true;
-  }
-
-  std::vector<std::pair<K, int32_t>> wpisy_;
-  mutable std::vector<TMiejsce> tablica_;
-  mutable std::vector<int32_t> indeksy_;
-  mutable bool zbudowana_ = false;
-};
-
 class TMapaPunktow {
  public:
   void Dodaj(int32_t x, int32_t y, int32_t i) { m_.Dodaj(KluczPunktu(x, y), i); }
   TLista Pod(int32_t x, int32_t y) const { return m_.Pod(KluczPunktu(x, y)); }
 
  private:
-  TMapa<uint64_t> m_;
+  TMapaIndeksow<uint64_t> m_;
 };
 
 // Names of the elements: they do not change while linking, so the maps only view them. The hash is
@@ -125,7 +51,7 @@ struct TNazwaZHaszem {
   }
   friend uint64_t HaszKlucza(const TNazwaZHaszem& k) { return k.Hasz; }
 };
-using TMapaNazw = TMapa<TNazwaZHaszem>;
+using TMapaNazw = TMapaIndeksow<TNazwaZHaszem>;
 
 // The look-ups several steps share, built once.
 struct TMapyLaczenia {
