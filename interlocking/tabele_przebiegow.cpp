@@ -48,10 +48,13 @@ class TMartwePary {
 // pushed, so each entry recorded is a copy of the path at the start signal.
 class TSzukaniePrzebiegow {
  public:
-  TSzukaniePrzebiegow(Nastawnia& n, int32_t koniec, uint8_t rodzaj, TMartwePary& martwe)
-      : n_(n), sledzenie_(n), koniec_(koniec), rodzaj_(rodzaj), martwe_(martwe) {}
+  // One search serves every table in turn, so that its path stacks keep their room.
+  TSzukaniePrzebiegow(Nastawnia& n, TMartwePary& martwe) : n_(n), sledzenie_(n), martwe_(martwe) {}
 
-  void Szukaj() {
+  void Szukaj(int32_t koniec, uint8_t rodzaj) {
+    koniec_ = koniec;
+    rodzaj_ = rodzaj;
+    zapisanych_ = 0;
     martwe_.NowaTabela();
     ZnajdzPrzebiegiSygnalu(sledzenie_.Wejscia(sledzenie_.OdSygnalu(koniec_, false)), 0);
   }
@@ -128,9 +131,9 @@ class TSzukaniePrzebiegow {
 
   Nastawnia& n_;
   TSledzenieToru sledzenie_;
-  const int32_t koniec_;
-  const uint8_t rodzaj_;
   TMartwePary& martwe_;
+  int32_t koniec_ = -1;
+  uint8_t rodzaj_ = RodzajPociagowy;
   std::vector<int32_t> zwrotnice_, odcinki_;
   int32_t boczne_ = 0;
   size_t zapisanych_ = 0;
@@ -301,16 +304,17 @@ int32_t ZnajdzPoKluczu(const Nastawnia& n, const V& tablica, const std::string& 
 void ZbudujTabelePrzebiegow(Nastawnia& n, int32_t sygnal, uint8_t rodzaj) {
   if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   TMartwePary martwe(n.IndeksToru.LiczbaWejsc());
-  TSzukaniePrzebiegow(n, sygnal, rodzaj, martwe).Szukaj();
+  TSzukaniePrzebiegow(n, martwe).Szukaj(sygnal, rodzaj);
 }
 
 void ZbudujWszystkieTabelePrzebiegow(Nastawnia& n) {
   if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   TMartwePary martwe(n.IndeksToru.LiczbaWejsc());
+  TSzukaniePrzebiegow szukanie(n, martwe);
   for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
     n.Sygnaly[i].Przebiegi.clear();
-    if (n.Sygnaly[i].KoniecPoc) TSzukaniePrzebiegow(n, int32_t(i), RodzajPociagowy, martwe).Szukaj();
-    if (n.Sygnaly[i].KoniecMan) TSzukaniePrzebiegow(n, int32_t(i), RodzajManewrowy, martwe).Szukaj();
+    if (n.Sygnaly[i].KoniecPoc) szukanie.Szukaj(int32_t(i), RodzajPociagowy);
+    if (n.Sygnaly[i].KoniecMan) szukanie.Szukaj(int32_t(i), RodzajManewrowy);
   }
 }
 
