@@ -42,8 +42,9 @@ class TMapaPunktow {
 // Names of the elements: they do not change while linking, so the maps only view them. The hash is
 // taken once per name, and the bytes of two names are compared only when their hashes are equal.
 struct TNazwaZHaszem {
-  size_t Hasz;
+  size_t Hasz = 0;
   std::string_view Nazwa;
+  TNazwaZHaszem() = default;
   TNazwaZHaszem(std::string_view nazwa) : Hasz(std::hash<std::string_view>{}(nazwa)), Nazwa(nazwa) {}
   TNazwaZHaszem(const std::string& nazwa) : TNazwaZHaszem(std::string_view(nazwa)) {}
   friend bool operator==(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {

@@ -34,14 +34,15 @@ class TMapaIndeksow {
     for (size_t i = HaszKlucza(k) & maska;; i = (i + 1) & maska) {
       const TMiejsce& m = tablica_[i];
       if (m.Ile == 0) return {};
-      if (wpisy_[m.Pierwszy].first == k) return std::span<const int32_t>(indeksy_.data() + m.Od, m.Ile);
+      if (m.Klucz == k) return std::span<const int32_t>(indeksy_.data() + m.Od, m.Ile);
     }
   }
 
  private:
+  static constexpr uint32_t BezMiejsca = UINT32_MAX;
   struct TMiejsce {
-    uint32_t Pierwszy = 0;   // the first entry of the key in wpisy_
-    uint32_t Od = 0, Ile = 0;  // its run in indeksy_; Ile 0: the place is free
+    K Klucz{};
+    uint32_t Od = BezMiejsca, Ile = 0;  // the key's run in indeksy_; Ile 0: the place is free
   };
   void Zbuduj() const {
     size_t rozmiar = 16;
@@ -50,29 +51,43 @@ class TMapaIndeksow {
     const size_t maska = rozmiar - 1;
     std::vector<uint32_t> miejsce(wpisy_.size());
     for (size_t w = 0; w < wpisy_.size(); ++w) {
-      size_t i = HaszKlucza(wpisy_[w].first) & maska;
-      while (tablica_[i].Ile != 0 && !(wpisy_[tablica_[i].Pierwszy].first == wpisy_[w].first)) i = (i + 1) & maska;
-      if (tablica_[i].Ile == 0) tablica_[i].Pierwszy = uint32_t(w);
+      const K& k = wpisy_[w].first;
+      size_t i = HaszKlucza(k) & maska;
+      while (tablica_[i].Ile != 0 && !(tablica_[i].Klucz == k)) i = (i + 1) & maska;
+      if (tablica_[i].Ile == 0) tablica_[i].Klucz = k;
       ++tablica_[i].Ile;
       miejsce[w] = uint32_t(i);
     }
-    uint32_t od = 0;
-    for (TMiejsce& m : tablica_) {
-      m.Od = od;
-      od += m.Ile;
-      m.Ile = 0;  // counted again while the indexes are placed
-    }
+    // The runs follow one another in the order their keys first come, so that the runs of elements
+    // drawn side by side lie side by side too. Entries come in index order, so each run is ascending
+    // as it is filled; an element under one key twice is listed once.
     indeksy_.resize(wpisy_.size());
+    std::vector<uint32_t> wypelnione(wpisy_.size(), 0);  // by the run's first place
+    uint32_t od = 0;
+    bool rosnace = true;
     for (size_t w = 0; w < wpisy_.size(); ++w) {
       TMiejsce& m = tablica_[miejsce[w]];
-      indeksy_[m.Od + m.Ile++] = wpisy_[w].second;
+      if (m.Od == BezMiejsca) {
+        m.Od = od;
+        od += m.Ile;
+      }
+      uint32_t& ile = wypelnione[m.Od];
+      const int32_t indeks = wpisy_[w].second;
+      if (ile > 0 && indeksy_[m.Od + ile - 1] >= indeks) {
+        if (indeksy_[m.Od + ile - 1] == indeks) continue;
+        rosnace = false;
+      }
+      indeksy_[m.Od + ile++] = indeks;
     }
     for (TMiejsce& m : tablica_) {
       if (m.Ile == 0) continue;
-      // ascending, and an element that is under one point twice is listed once
-      const auto od = indeksy_.begin() + m.Od, doo = od + m.Ile;
-      if (!std::is_sorted(od, doo)) std::sort(od, doo);
-      m.Ile = uint32_t(std::unique(od, doo) - od);
+      const auto od = indeksy_.begin() + m.Od;
+      auto doo = od + wypelnione[m.Od];
+      if (!rosnace) {  // not filled in index order after all: put each run in order
+        std::sort(od, doo);
+        doo = std::unique(od, doo);
+      }
+      m.Ile = uint32_t(doo - od);
     }
     zbudowana_ = true;
   }
