@@ -66,11 +66,19 @@ class TSzukanieSasiadow {
   }
 
   void Obwod(int32_t obwodIT, int32_t klucz) {
+    ZapiszSasiadow();
     trybSygnalu_ = false;
     obwod_ = obwodIT;
     klucz_ = klucz;
   }
+  // The neighbours found for the current circuit go into its list, in one piece.
+  void ZapiszSasiadow() {
+    if (obwod_ >= 0) n_.OdcinkiIT[obwod_].Sasiedzi.assign(sasiedzi_.begin(), sasiedzi_.end());
+    sasiedzi_.clear();
+    obwod_ = -1;
+  }
   void Sygnal(int32_t sygnal) {
+    ZapiszSasiadow();
     trybSygnalu_ = true;
     sygnal_ = sygnal;
     nazwa_ = -1;
@@ -123,7 +131,7 @@ class TSzukanieSasiadow {
     s.Indeks = indeks;
     s.Koniec = koniec;
     s.Kierunek = d;
-    n_.OdcinkiIT[obwod_].Sasiedzi.push_back(s);
+    sasiedzi_.push_back(s);
   }
 
   void Odcinek(const TWejscie& e, bool d) {
@@ -188,6 +196,7 @@ class TSzukanieSasiadow {
   Nastawnia& n_;
   TSledzenieToru sledzenie_;
   std::vector<TKrok> stos_, dzieci_;
+  std::vector<TITS> sasiedzi_;  // of the current circuit, until it is done
   std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
   std::vector<uint32_t> sygnaly_, przejscia_;  // generation of a signal's passes, and how many
   std::vector<int32_t> kluczOdcinka_, kluczZwrotnicy_;  // number of the circuit name's key
@@ -245,6 +254,7 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
     if (z.Vplus != 0) szukanie.ZnajdzSasiadowIT({poz, {z.PlusX, z.PlusY}}, !d);
     if (z.Vminus != 0) szukanie.ZnajdzSasiadowIT({poz, {z.MinusX, z.MinusY}}, !d);
   }
+  szukanie.ZapiszSasiadow();
 
   for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
     const TSygn& s = n.Sygnaly[i];
