@@ -46,6 +46,21 @@ TParaKomorek WyjscieElementu(const TStanModelu& m, const TWejscie& e, TStrona s)
   return {};
 }
 
+// The place of a side among the ways in of its element, as the index lists them: a section's end 1
+// and end 2, a switch's common side, plus and minus, a signal's approach and departure sides.
+size_t StronaWElemencie(TStrona s) {
+  switch (s) {
+    case TStrona::Koniec1:
+    case TStrona::Wspolna:
+    case TStrona::Przed: return 0;
+    case TStrona::Koniec2:
+    case TStrona::Plus:
+    case TStrona::Za: return 1;
+    case TStrona::Minus: return 2;
+  }
+  return 0;
+}
+
 // Exit number of side s for a way in: the minus side of a switch entered from its common side is 1.
 int NumerWyjscia(const TWejscie& e, TStrona s) { return e.Strona == TStrona::Wspolna && s == TStrona::Minus ? 1 : 0; }
 
@@ -122,6 +137,7 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
   for (Szczelina& s : Tablica_) s.Od = BezMiejsca;
   std::vector<uint32_t> wypelnione(wszystkie.size(), 0);  // by the run's first place
   Wpisy_.assign(wszystkie.size(), TWejscie{});
+  std::vector<uint32_t> miejsce(wszystkie.size());  // of each way in, in Wpisy_
   uint32_t od = 0;
   for (size_t w = 0; w < wszystkie.size(); ++w) {
     Szczelina& s = Tablica_[szczelina[w]];
@@ -129,19 +145,23 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
       s.Od = od;
       od += s.Ile;
     }
-    Wpisy_[s.Od + wypelnione[s.Od]++] = wszystkie[w].w;
+    miejsce[w] = s.Od + wypelnione[s.Od]++;
+    Wpisy_[miejsce[w]] = wszystkie[w].w;
   }
 
   // Every walk step leaves an element and looks up the next pair: resolve those look-ups once.
+  // Leaving through a side is entering the pair of that side's own way in, reversed; the ways in of
+  // one element stand side by side in `wszystkie`, in the order of StronaWElemencie.
   Dalej_.assign(2 * Wpisy_.size(), TDalej{});
-  for (size_t p = 0; p < Wpisy_.size(); ++p) {
-    const TWejscie& e = Wpisy_[p];
+  for (size_t w = 0; w < wszystkie.size(); ++w) {
+    const TWejscie& e = wszystkie[w].w;
+    const size_t pierwszy = w - StronaWElemencie(e.Strona);
     TStrona wyjscia[2];
     const int ile = TSledzenieToru::Wyjscia(e, wyjscia);
     for (int k = 0; k < ile; ++k) {
-      const TParaKomorek para = WyjscieElementu(m, e, wyjscia[k]);
-      if (const Szczelina* sz = Znajdz(Klucz{para.Nastepna.X, para.Nastepna.Y, para.Biezaca.X, para.Biezaca.Y}))
-        Dalej_[2 * p + k] = {sz->Od, sz->Ile};
+      const Klucz& wyjscie = wszystkie[pierwszy + StronaWElemencie(wyjscia[k])].k;
+      if (const Szczelina* sz = Znajdz(Klucz{wyjscie.ux, wyjscie.uy, wyjscie.vx, wyjscie.vy}))
+        Dalej_[2 * size_t(miejsce[w]) + size_t(k)] = {sz->Od, sz->Ile};
     }
   }
 }
