@@ -133,7 +133,6 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
     ++Tablica_[i].Ile;
     szczelina[w] = uint32_t(i);
   }
-  constexpr uint32_t BezMiejsca = UINT32_MAX;
   for (Szczelina& s : Tablica_) s.Od = BezMiejsca;
   std::vector<uint32_t> wypelnione(wszystkie.size(), 0);  // by the run's first place
   Wpisy_.assign(wszystkie.size(), TWejscie{});
@@ -152,18 +151,39 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
   // Every walk step leaves an element and looks up the next pair: resolve those look-ups once.
   // Leaving through a side is entering the pair of that side's own way in, reversed; the ways in of
   // one element stand side by side in `wszystkie`, in the order of StronaWElemencie.
+  std::vector<TDalej> poWyjsciu(wszystkie.size());  // leaving each way in's own side
+  for (size_t w = 0; w < wszystkie.size(); ++w) {
+    const Klucz& k = wszystkie[w].k;
+    if (const Szczelina* sz = Znajdz(Klucz{k.ux, k.uy, k.vx, k.vy})) poWyjsciu[w] = {sz->Od, sz->Ile};
+  }
   Dalej_.assign(2 * Wpisy_.size(), TDalej{});
+  WyjsciaOdcinkow_.assign(2 * m.Odcinki.size(), TDalej{BezMiejsca, 0});
+  WyjsciaZwrotnic_.assign(3 * m.ZwrotniceWk.size(), TDalej{BezMiejsca, 0});
+  WyjsciaSygnalow_.assign(2 * m.Sygnaly.size(), TDalej{BezMiejsca, 0});
   for (size_t w = 0; w < wszystkie.size(); ++w) {
     const TWejscie& e = wszystkie[w].w;
-    const size_t pierwszy = w - StronaWElemencie(e.Strona);
+    const size_t strona = StronaWElemencie(e.Strona), pierwszy = w - strona;
     TStrona wyjscia[2];
     const int ile = TSledzenieToru::Wyjscia(e, wyjscia);
-    for (int k = 0; k < ile; ++k) {
-      const Klucz& wyjscie = wszystkie[pierwszy + StronaWElemencie(wyjscia[k])].k;
-      if (const Szczelina* sz = Znajdz(Klucz{wyjscie.ux, wyjscie.uy, wyjscie.vx, wyjscie.vy}))
-        Dalej_[2 * size_t(miejsce[w]) + size_t(k)] = {sz->Od, sz->Ile};
+    for (int k = 0; k < ile; ++k)
+      Dalej_[2 * size_t(miejsce[w]) + size_t(k)] = poWyjsciu[pierwszy + StronaWElemencie(wyjscia[k])];
+    const size_t i = size_t(e.Indeks);
+    switch (e.Rodzaj) {
+      case TRodzajElementu::Odcinek: WyjsciaOdcinkow_[2 * i + strona] = poWyjsciu[w]; break;
+      case TRodzajElementu::Zwrotnica: WyjsciaZwrotnic_[3 * i + strona] = poWyjsciu[w]; break;
+      case TRodzajElementu::Sygnal: WyjsciaSygnalow_[2 * i + strona] = poWyjsciu[w]; break;
     }
   }
+}
+
+bool TIndeksToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s, std::span<const TWejscie>& wejscia) const {
+  const std::vector<TDalej>& t = r == TRodzajElementu::Odcinek     ? WyjsciaOdcinkow_
+                                 : r == TRodzajElementu::Zwrotnica ? WyjsciaZwrotnic_
+                                                                   : WyjsciaSygnalow_;
+  const size_t miejsce = size_t(indeks) * (r == TRodzajElementu::Zwrotnica ? 3 : 2) + StronaWElemencie(s);
+  if (indeks < 0 || miejsce >= t.size() || t[miejsce].Od == BezMiejsca) return false;
+  wejscia = std::span<const TWejscie>(Wpisy_.data() + t[miejsce].Od, t[miejsce].Ile);
+  return true;
 }
 
 std::span<const TWejscie> TIndeksToru::Dalej(const TWejscie& e, int wyjscie) const {
@@ -179,6 +199,12 @@ std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {
 }
 
 TSledzenieToru::TSledzenieToru(const Nastawnia& n) : n_(n) {}
+
+std::span<const TWejscie> TSledzenieToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s) const {
+  std::span<const TWejscie> wejscia;
+  if (n_.IndeksToru.PoWyjsciu(r, indeks, s, wejscia)) return wejscia;
+  return Wejscia(Wyjdz(TWejscie{r, s, indeks}, s));
+}
 
 std::span<const TWejscie> TSledzenieToru::Wejscia(const TParaKomorek& p) const {
   return n_.IndeksToru.Wejscia(p);

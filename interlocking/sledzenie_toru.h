@@ -84,6 +84,9 @@ class TIndeksToru {
     return !przed(&e, Wpisy_.data()) && przed(&e, Wpisy_.data() + Wpisy_.size());
   }
   bool Zbudowany() const { return !Tablica_.empty(); }
+  // The ways in from the pair that leaves element `indeks` of kind `r` through its side `s`, without a
+  // look-up; false when the element is not part of the index.
+  bool PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s, std::span<const TWejscie>& wejscia) const;
 
  private:
   struct Klucz {
@@ -105,6 +108,10 @@ class TIndeksToru {
     uint32_t Od = 0, Ile = 0;
   };
   std::vector<TDalej> Dalej_;
+  // Per element and side (in the order the index lists them): the same for leaving through that side;
+  // Od BezMiejsca for an element that is not part of the index.
+  static constexpr uint32_t BezMiejsca = UINT32_MAX;
+  std::vector<TDalej> WyjsciaOdcinkow_, WyjsciaZwrotnic_, WyjsciaSygnalow_;
 };
 
 // The follower: answers, for one element at a time, the three questions a walk asks: where can we enter
@@ -119,6 +126,9 @@ class TSledzenieToru {
   // from the common side plus then minus, from a branch the common side, a signal its other side.
   // Returns how many sides were written into `wyjscia` (1 or 2).
   static int Wyjscia(const TWejscie& e, TStrona wyjscia[2]);
+  // Every way into an element from the pair that leaves element `indeks` of kind `r` through its side
+  // `s`: Wejscia(Wyjdz(...)), without a look-up for an element of the index.
+  std::span<const TWejscie> PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s) const;
   // The walk pair after leaving the element through side `s`.
   TParaKomorek Wyjdz(const TWejscie& e, TStrona s) const;
   // Every way into an element from the pair after leaving `e` through side `s`: Wejscia(Wyjdz(e, s)),

@@ -56,7 +56,7 @@ class TSzukaniePrzebiegow {
     rodzaj_ = rodzaj;
     zapisanych_ = 0;
     martwe_.NowaTabela();
-    ZnajdzPrzebiegiSygnalu(sledzenie_.Wejscia(sledzenie_.OdSygnalu(koniec_, false)), 0);
+    ZnajdzPrzebiegiSygnalu(sledzenie_.PoWyjsciu(TRodzajElementu::Sygnal, koniec_, TStrona::Przed), 0);
   }
 
  private:

@@ -84,12 +84,13 @@ class TSzukanieSasiadow {
     nazwa_ = -1;
   }
 
-  // The walk along a leg (inner point, outer point): the elements having the reversed leg. The walk is
+  // The walk along a leg (inner point, outer point) of an element, given as the element's side whose
+  // pair the leg is: the elements having the reversed leg. The walk is
   // depth first, as a recursion would run it, but on a stack of its own: a circuit drawn with very many
   // sections must not exhaust the thread's stack.
-  void ZnajdzSasiadowIT(const TParaKomorek& noga, bool d) {
+  void ZnajdzSasiadowIT(TRodzajElementu r, int32_t indeks, TStrona s, bool d) {
     stos_.clear();
-    stos_.push_back({sledzenie_.Wejscia(noga), 0, d});
+    stos_.push_back({sledzenie_.PoWyjsciu(r, indeks, s), 0, d});
     while (!stos_.empty()) {
       TKrok& k = stos_.back();
       if (k.Nastepne == k.Wejscia.size()) {
@@ -236,8 +237,8 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
     const TOdcinek& o = n.Odcinki[i];
     if (!nowy(i, 0, o.NazwaIT, szukanie.KluczOdcinka(i))) return;
     const bool d = o.S1X < o.S2X;
-    szukanie.ZnajdzSasiadowIT({{o.P1X, o.P1Y}, {o.S1X, o.S1Y}}, d);
-    szukanie.ZnajdzSasiadowIT({{o.P2X, o.P2Y}, {o.S2X, o.S2Y}}, !d);
+    szukanie.ZnajdzSasiadowIT(TRodzajElementu::Odcinek, i, TStrona::Koniec1, d);
+    szukanie.ZnajdzSasiadowIT(TRodzajElementu::Odcinek, i, TStrona::Koniec2, !d);
   };
   // Circuits that show train numbers are found from such a section.
   for (size_t i = 0; i < n.Odcinki.size(); ++i)
@@ -249,10 +250,9 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
     if (z.NazwaIT.empty() || !nowy(int32_t(i), 1, z.NazwaIT, szukanie.KluczZwrotnicy(int32_t(i)))) continue;
     // Left of the middle of the plus and minus points, decided on whole numbers.
     const bool d = 2 * int64_t(z.WspolnyX) < int64_t(z.PlusX) + int64_t(z.MinusX);
-    const TKomorka poz{z.PozycjaX, z.PozycjaY};
-    szukanie.ZnajdzSasiadowIT({poz, {z.WspolnyX, z.WspolnyY}}, d);
-    if (z.Vplus != 0) szukanie.ZnajdzSasiadowIT({poz, {z.PlusX, z.PlusY}}, !d);
-    if (z.Vminus != 0) szukanie.ZnajdzSasiadowIT({poz, {z.MinusX, z.MinusY}}, !d);
+    szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, int32_t(i), TStrona::Wspolna, d);
+    if (z.Vplus != 0) szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, int32_t(i), TStrona::Plus, !d);
+    if (z.Vminus != 0) szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, int32_t(i), TStrona::Minus, !d);
   }
   szukanie.ZapiszSasiadow();
 
@@ -261,6 +261,6 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
     if (!(s.StartMan || (s.StartPoc && (s.Typ < 2 || s.SygnalAPO)))) continue;
     szukanie.NoweWejscia();
     szukanie.Sygnal(int32_t(i));
-    szukanie.ZnajdzSasiadowIT({{s.PozycjaX, s.PozycjaY}, {s.PrzedX, s.PrzedY}}, false);
+    szukanie.ZnajdzSasiadowIT(TRodzajElementu::Sygnal, int32_t(i), TStrona::Przed, false);
   }
 }
