@@ -127,10 +127,10 @@ TEST_F(OknoGlowne, PartialStationAfterAFaultyLineIsPaintedSafely) {
 TEST_F(OknoGlowne, ClosingTheMainWindowEndsTheProgramWhileOtherWindowsAreShown) {
   DAR07EDU okno(uslugi, folder.string(), {Uklad("Abc.kvx")});
   TfrmPulpit dodatkowe;
-  TfrmSPEC spec;
+  TfrmSPEC specjalne;
   okno.show();
   dodatkowe.show();
-  spec.show();
+  specjalne.show();
   dialogi.OdpowiedzNaPytanie = MB::IDOK;
   QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
   QTimer straznik;
