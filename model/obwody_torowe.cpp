@@ -1,13 +1,12 @@
 #include "model/obwody_torowe.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "interlocking/sledzenie_toru.h"
-#include "model/klucz.h"
 #include "model/nastawnia.h"
-#include "model/numeracja_nazw.h"
 
 namespace {
 
@@ -17,39 +16,107 @@ constexpr int32_t KoniecOdcinka1 = 1, KoniecOdcinka2 = 2, KoniecWspolny = 3, Kon
 // The walk over the drawn legs. A leg runs from an inner point to an outer point; it is exactly the walk
 // pair of the track follower (current cell, next cell), so the follower's index finds the elements that
 // have the reversed leg. A switch branch with speed 0 is no leg.
+// Circuit names numbered 0, 1, 2... by their keys, without building the keys: the name is hashed and
+// compared as its key would be (with the layout's case option off only A-Z are lowered). Every section
+// and switch is numbered before any walk, so this is done for thousands of short names at each load;
+// a key string and a general string hash per name cost more than the walks themselves. The table is
+// sized once for the number of names it will be asked about and never grows; it holds small slots,
+// and the names stay where they are.
+class TNumeracjaKluczy {
+ public:
+  TNumeracjaKluczy(size_t nazw, bool rozrWielZn) : rozr_(rozrWielZn) {
+    size_t rozmiar = 16;
+    while (3 * rozmiar < 4 * nazw) rozmiar *= 2;  // at most three quarters full
+    miejsca_.assign(rozmiar, TMiejsce{});
+    nazwy_.reserve(nazw);
+  }
+
+  // The number of the name's key; a key not met before gets the next number. At most `nazw` calls;
+  // the name must stay in place while the numbering is used.
+  int32_t Numer(std::string_view nazwa) {
+    const uint64_t h = Hasz(nazwa);
+    const uint32_t znacznik = uint32_t(h);
+    const size_t maska = miejsca_.size() - 1;
+    for (size_t i = size_t(h ^ (h >> 32)) & maska;; i = (i + 1) & maska) {
+      TMiejsce& m = miejsca_[i];
+      if (m.Numer < 0) {
+        m = {znacznik, int32_t(nazwy_.size())};
+        nazwy_.push_back(nazwa);
+        return m.Numer;
+      }
+      if (m.Hasz == znacznik && RowneKlucze(nazwy_[size_t(m.Numer)], nazwa)) return m.Numer;
+    }
+  }
+  int32_t Liczba() const { return int32_t(nazwy_.size()); }
+
+ private:
+  struct TMiejsce {
+    uint32_t Hasz = 0;
+    int32_t Numer = -1;  // -1: free
+  };
+  char Znak(char c) const { return !rozr_ && c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+  uint64_t Hasz(std::string_view s) const {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's bytes
+    for (char c : s) h = (h ^ uint8_t(Znak(c))) * 1099511628211ull;
+    return h;
+  }
+  bool RowneKlucze(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    if (rozr_) return a == b;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (Znak(a[i]) != Znak(b[i])) return false;
+    return true;
+  }
+
+  const bool rozr_;
+  std::vector<TMiejsce> miejsca_;
+  std::vector<std::string_view> nazwy_;  // by number: the first name of each key
+};
+
+// The walk over the drawn legs. A leg runs from an inner point to an outer point; it is exactly the walk
+// pair of the track follower (current cell, next cell), so the follower's index finds the elements that
+// have the reversed leg. A switch branch with speed 0 is no leg.
 class TSzukanieSasiadow {
  public:
+  // What the walks ask of a section or a switch, gathered in one pass over the records: the walks then
+  // read a small array instead of the large records, each of which would be a cache miss.
+  struct TOdc {
+    int32_t Klucz;        // number of the circuit name's key
+    uint32_t Wejscie;     // generation in which the walk entered it
+    uint8_t MaNazwe;      // the circuit name is not empty
+    uint8_t Pokazuje;     // shows train numbers
+    uint8_t Kierunek;     // side 1 left of side 2
+  };
+  struct TZw {
+    int32_t Klucz;
+    uint32_t Wejscie;
+    uint8_t MaNazwe;
+    uint8_t Plus, Minus;  // the branch has a leg (speed not 0)
+  };
+
   explicit TSzukanieSasiadow(Nastawnia& n)
       : n_(n),
         sledzenie_(n),
-        odcinki_(n.Odcinki.size(), 0),
-        zwrotnice_(n.ZwrotniceWk.size(), 0),
+        rozr_(n.RozrWielZn != 0),
         sygnaly_(n.Sygnaly.size(), 0),
         przejscia_(n.Sygnaly.size(), 0) {
-    // Circuit names become numbers once: by key for the circuits, exactly for the signal walks. Each
-    // element's key is taken once, and held while it is numbered.
-    const size_t lo = n.Odcinki.size(), lz = n.ZwrotniceWk.size();
-    std::vector<std::string> klucze(lo + lz);
-    TNumeracjaNazw numeryKluczy(lo + lz), numeryNazw(lo);
-    kluczOdcinka_.resize(lo);
-    nazwaOdcinka_.resize(lo);
-    pokazuje_.resize(lo);
-    for (size_t i = 0; i < lo; ++i) {
+    TNumeracjaKluczy klucze(n.Odcinki.size() + n.ZwrotniceWk.size(), rozr_);
+    odc_.resize(n.Odcinki.size());
+    for (size_t i = 0; i < odc_.size(); ++i) {
       const TOdcinek& o = n.Odcinki[i];
-      klucze[i] = KluczNazwy(n, o.NazwaIT);
-      kluczOdcinka_[i] = numeryKluczy.Numer(klucze[i]);
-      nazwaOdcinka_[i] = numeryNazw.Numer(o.NazwaIT);
-      pokazuje_[i] = o.PokazNumerPociagu;
+      odc_[i] = {klucze.Numer(o.NazwaIT), 0, uint8_t(!o.NazwaIT.empty()), uint8_t(o.PokazNumerPociagu != 0),
+                 uint8_t(o.S1X < o.S2X)};
     }
-    kluczZwrotnicy_.resize(lz);
-    for (size_t i = 0; i < lz; ++i) {
-      klucze[lo + i] = KluczNazwy(n, n.ZwrotniceWk[i].NazwaIT);
-      kluczZwrotnicy_[i] = numeryKluczy.Numer(klucze[lo + i]);
+    zw_.resize(n.ZwrotniceWk.size());
+    for (size_t i = 0; i < zw_.size(); ++i) {
+      const TZwWk& z = n.ZwrotniceWk[i];
+      zw_[i] = {klucze.Numer(z.NazwaIT), 0, uint8_t(!z.NazwaIT.empty()), uint8_t(z.Vplus != 0),
+                uint8_t(z.Vminus != 0)};
     }
-    kluczy_ = size_t(numeryKluczy.Liczba());
+    kluczy_ = size_t(klucze.Liczba());
   }
-  int32_t KluczOdcinka(int32_t i) const { return kluczOdcinka_[i]; }
-  int32_t KluczZwrotnicy(int32_t i) const { return kluczZwrotnicy_[i]; }
+  const TOdc& Odc(int32_t i) const { return odc_[size_t(i)]; }
+  const TZw& Zw(int32_t i) const { return zw_[size_t(i)]; }
   size_t LiczbaKluczy() const { return kluczy_; }
 
   // Clears every entered mark (by moving on to a new generation of marks).
@@ -81,7 +148,7 @@ class TSzukanieSasiadow {
     ZapiszSasiadow();
     trybSygnalu_ = true;
     sygnal_ = sygnal;
-    nazwa_ = -1;
+    pierwszy_ = -1;
   }
 
   // The walk along a leg (inner point, outer point) of an element, given as the element's side whose
@@ -97,9 +164,10 @@ class TSzukanieSasiadow {
         stos_.pop_back();
         continue;
       }
+      // e lies in the track index, not on the stack, so it outlives the pushes below
       const TWejscie& e = k.Wejscia[k.Nastepne++];
       const bool dk = k.d;
-      dzieci_.clear();
+      const size_t przed = stos_.size();
       switch (e.Rodzaj) {
         case TRodzajElementu::Odcinek: Odcinek(e, dk); break;
         case TRodzajElementu::Zwrotnica: Zwrotnica(e, dk); break;
@@ -107,12 +175,11 @@ class TSzukanieSasiadow {
           // Signals are passed, never neighbours, and not marked: a walk may come by one again. Only a
           // malformed layout (a signal whose cells coincide) passes one more than a few times, and could
           // then branch at every pass; the walk stops passing it there.
-          if (Przejdz(e.Indeks))
-            dzieci_.push_back({sledzenie_.Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed), 0, dk});
+          if (Przejdz(e.Indeks)) Dalej(e, e.Strona == TStrona::Przed ? TStrona::Za : TStrona::Przed, dk);
           break;
       }
       // the element's own legs are walked to the end, the first one first, before the next element
-      for (auto it = dzieci_.rbegin(); it != dzieci_.rend(); ++it) stos_.push_back(*it);
+      std::reverse(stos_.begin() + std::ptrdiff_t(przed), stos_.end());
     }
   }
 
@@ -125,7 +192,7 @@ class TSzukanieSasiadow {
   };
 
   // The walk goes on from e through side s with the direction flag dd.
-  void Dalej(const TWejscie& e, TStrona s, bool dd) { dzieci_.push_back({sledzenie_.Dalej(e, s), 0, dd}); }
+  void Dalej(const TWejscie& e, TStrona s, bool dd) { stos_.push_back({sledzenie_.Dalej(e, s), 0, dd}); }
 
   void DodajSasiada(int32_t indeks, int32_t koniec, bool d) {
     TITS s;
@@ -135,28 +202,36 @@ class TSzukanieSasiadow {
     sasiedzi_.push_back(s);
   }
 
+  // Whether two sections have the same circuit name, exactly: equal names have equal keys, and with
+  // the case option on the key is the name.
+  bool TaSamaNazwa(int32_t a, int32_t b) const {
+    return odc_[size_t(a)].Klucz == odc_[size_t(b)].Klucz &&
+           (rozr_ || n_.Odcinki[size_t(a)].NazwaIT == n_.Odcinki[size_t(b)].NazwaIT);
+  }
+
   void Odcinek(const TWejscie& e, bool d) {
     const int32_t kod = e.Strona == TStrona::Koniec1 ? KoniecOdcinka1 : KoniecOdcinka2;
     const TStrona dalej = e.Strona == TStrona::Koniec1 ? TStrona::Koniec2 : TStrona::Koniec1;
+    TOdc& o = odc_[size_t(e.Indeks)];
     if (!trybSygnalu_) {
-      if (kluczOdcinka_[e.Indeks] != klucz_) {
+      if (o.Klucz != klucz_) {
         DodajSasiada(e.Indeks, kod, d);
         return;
       }
-      if (odcinki_[e.Indeks] == pokolenie_) return;
-      odcinki_[e.Indeks] = pokolenie_;
+      if (o.Wejscie == pokolenie_) return;
+      o.Wejscie = pokolenie_;
       Dalej(e, dalej, d);
       return;
     }
     // The first section in front of the signal fixes the circuit; the walk stays inside it.
-    if (odcinki_[e.Indeks] == pokolenie_) return;
-    if (nazwa_ < 0)
-      nazwa_ = nazwaOdcinka_[e.Indeks];
-    else if (nazwaOdcinka_[e.Indeks] != nazwa_)
+    if (o.Wejscie == pokolenie_) return;
+    if (pierwszy_ < 0)
+      pierwszy_ = e.Indeks;
+    else if (!TaSamaNazwa(e.Indeks, pierwszy_))
       return;
-    odcinki_[e.Indeks] = pokolenie_;
+    o.Wejscie = pokolenie_;
     TSygn& s = n_.Sygnaly[sygnal_];
-    const bool pokazuje = pokazuje_[e.Indeks] != 0;
+    const bool pokazuje = o.Pokazuje != 0;
     if (s.OdcinekStartowy < 0 || pokazuje) {
       s.OdcinekStartowy = e.Indeks;
       s.KierunekOdcinka = kod == KoniecOdcinka1 ? 0 : 1;
@@ -166,18 +241,18 @@ class TSzukanieSasiadow {
   }
 
   void Zwrotnica(const TWejscie& e, bool d) {
-    const TZwWk& z = n_.ZwrotniceWk[e.Indeks];
-    if ((e.Strona == TStrona::Plus && z.Vplus == 0) || (e.Strona == TStrona::Minus && z.Vminus == 0)) return;
+    TZw& z = zw_[size_t(e.Indeks)];
+    if ((e.Strona == TStrona::Plus && !z.Plus) || (e.Strona == TStrona::Minus && !z.Minus)) return;
     const int32_t kod = e.Strona == TStrona::Wspolna ? KoniecWspolny
                         : e.Strona == TStrona::Plus  ? KoniecPlus
                                                      : KoniecMinus;
-    if (!trybSygnalu_ && kluczZwrotnicy_[e.Indeks] != klucz_) {
+    if (!trybSygnalu_ && z.Klucz != klucz_) {
       DodajSasiada(e.Indeks, kod, d);
       return;
     }
-    if (zwrotnice_[e.Indeks] == pokolenie_) return;
-    zwrotnice_[e.Indeks] = pokolenie_;
-    const bool plus = z.Vplus != 0, minus = z.Vminus != 0;
+    if (z.Wejscie == pokolenie_) return;
+    z.Wejscie = pokolenie_;
+    const bool plus = z.Plus != 0, minus = z.Minus != 0;
     switch (e.Strona) {
       case TStrona::Wspolna:
         if (plus) Dalej(e, TStrona::Plus, d);
@@ -196,20 +271,19 @@ class TSzukanieSasiadow {
 
   Nastawnia& n_;
   TSledzenieToru sledzenie_;
-  std::vector<TKrok> stos_, dzieci_;
+  const bool rozr_;  // the layout's case option: a circuit name's key is the name itself
+  std::vector<TOdc> odc_;
+  std::vector<TZw> zw_;
+  std::vector<TKrok> stos_;
   std::vector<TITS> sasiedzi_;  // of the current circuit, until it is done
-  std::vector<uint32_t> odcinki_, zwrotnice_;  // generation in which each element was entered
   std::vector<uint32_t> sygnaly_, przejscia_;  // generation of a signal's passes, and how many
-  std::vector<int32_t> kluczOdcinka_, kluczZwrotnicy_;  // number of the circuit name's key
-  std::vector<int32_t> nazwaOdcinka_;                   // number of the exact circuit name
-  std::vector<uint8_t> pokazuje_;                       // the section shows train numbers
   size_t kluczy_ = 0;
   uint32_t pokolenie_ = 0;
   bool trybSygnalu_ = false;
   int32_t obwod_ = -1;
   int32_t klucz_ = -1;
   int32_t sygnal_ = -1;
-  int32_t nazwa_ = -1;  // the circuit a signal walk stays in; -1 before the first section
+  int32_t pierwszy_ = -1;  // the first section of a signal walk, whose circuit it stays in; -1 before it
 };
 
 }  // namespace
@@ -224,35 +298,36 @@ void ZbudujOdcinkiIT(Nastawnia& n) {
   auto nowy = [&](int32_t indeks, int32_t rodzaj, const std::string& nazwa, int32_t klucz) -> bool {
     if (zbudowane[klucz]) return false;
     zbudowane[klucz] = 1;
-    TOdcIT o;
+    TOdcIT& o = n.OdcinkiIT.emplace_back();
     o.Indeks = indeks;
     o.Rodzaj = rodzaj;
     o.NazwaIT = nazwa;
-    n.OdcinkiIT.push_back(std::move(o));
     szukanie.NoweWejscia();
     szukanie.Obwod(int32_t(n.OdcinkiIT.size()) - 1, klucz);
     return true;
   };
   auto odOdcinka = [&](int32_t i) {
-    const TOdcinek& o = n.Odcinki[i];
-    if (!nowy(i, 0, o.NazwaIT, szukanie.KluczOdcinka(i))) return;
-    const bool d = o.S1X < o.S2X;
+    const TSzukanieSasiadow::TOdc& o = szukanie.Odc(i);
+    if (!nowy(i, 0, n.Odcinki[i].NazwaIT, o.Klucz)) return;
+    const bool d = o.Kierunek != 0;
     szukanie.ZnajdzSasiadowIT(TRodzajElementu::Odcinek, i, TStrona::Koniec1, d);
     szukanie.ZnajdzSasiadowIT(TRodzajElementu::Odcinek, i, TStrona::Koniec2, !d);
   };
   // Circuits that show train numbers are found from such a section.
-  for (size_t i = 0; i < n.Odcinki.size(); ++i)
-    if (!n.Odcinki[i].NazwaIT.empty() && n.Odcinki[i].PokazNumerPociagu) odOdcinka(int32_t(i));
-  for (size_t i = 0; i < n.Odcinki.size(); ++i)
-    if (!n.Odcinki[i].NazwaIT.empty() && !n.Odcinki[i].PokazNumerPociagu) odOdcinka(int32_t(i));
-  for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
+  const int32_t lo = int32_t(n.Odcinki.size());
+  for (int32_t i = 0; i < lo; ++i)
+    if (szukanie.Odc(i).MaNazwe && szukanie.Odc(i).Pokazuje) odOdcinka(i);
+  for (int32_t i = 0; i < lo; ++i)
+    if (szukanie.Odc(i).MaNazwe && !szukanie.Odc(i).Pokazuje) odOdcinka(i);
+  for (int32_t i = 0; i < int32_t(n.ZwrotniceWk.size()); ++i) {
+    const TSzukanieSasiadow::TZw& zw = szukanie.Zw(i);
     const TZwWk& z = n.ZwrotniceWk[i];
-    if (z.NazwaIT.empty() || !nowy(int32_t(i), 1, z.NazwaIT, szukanie.KluczZwrotnicy(int32_t(i)))) continue;
+    if (!zw.MaNazwe || !nowy(i, 1, z.NazwaIT, zw.Klucz)) continue;
     // Left of the middle of the plus and minus points, decided on whole numbers.
     const bool d = 2 * int64_t(z.WspolnyX) < int64_t(z.PlusX) + int64_t(z.MinusX);
-    szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, int32_t(i), TStrona::Wspolna, d);
-    if (z.Vplus != 0) szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, int32_t(i), TStrona::Plus, !d);
-    if (z.Vminus != 0) szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, int32_t(i), TStrona::Minus, !d);
+    szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, i, TStrona::Wspolna, d);
+    if (zw.Plus) szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, i, TStrona::Plus, !d);
+    if (zw.Minus) szukanie.ZnajdzSasiadowIT(TRodzajElementu::Zwrotnica, i, TStrona::Minus, !d);
   }
   szukanie.ZapiszSasiadow();
 
