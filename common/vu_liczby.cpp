@@ -53,6 +53,8 @@ bool VUStrToInt32Dlugie(const char* p, const char* koniec, bool ujemna, int32_t&
   return true;
 }
 
+bool VUStrToInt32Ogolnie(std::string_view tekst, int32_t& wynik) { return VUStrToInt32(tekst, wynik); }
+
 bool VUIsInteger(std::string_view tekst) {
   int32_t pomijana;
   return VUStrToInt32(tekst, pomijana);

@@ -2,7 +2,9 @@
 // choices, point-to-pixel sizes, swapping and countdowns.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,44 @@ inline bool VUStrToInt32(std::string_view tekst, int32_t& wynik) {
     krotka = krotka * 10 + static_cast<int32_t>(cyfra);
   }
   wynik = ujemna ? -krotka : krotka;
+  return true;
+}
+
+// VUStrToInt32 out of line, for the rare texts the word-at-a-time reading below leaves to it.
+bool VUStrToInt32Ogolnie(std::string_view tekst, int32_t& wynik);
+
+// VUStrToInt32 for a text that lies inside a buffer readable up to `koniecBufora`: the same accept and
+// reject rules, the same results. A text of up to eight digits after its sign is checked and converted
+// as one 64-bit word, without a branch per digit, which is what the layout loader's hundreds of
+// thousands of short numbers want; the eight bytes read may run past the text, never past the buffer.
+[[gnu::always_inline]] inline bool VUStrToInt32WBuforze(std::string_view tekst, const char* koniecBufora,
+                                                        int32_t& wynik) {
+  if constexpr (std::endian::native != std::endian::little) return VUStrToInt32Ogolnie(tekst, wynik);
+  const char* p = tekst.data();
+  size_t cyfry = tekst.size();
+  bool ujemna = false;
+  if (cyfry != 0 && (*p == '+' || *p == '-')) {
+    ujemna = *p == '-';
+    ++p;
+    --cyfry;
+  }
+  if (cyfry == 0 || cyfry > 8 || koniecBufora - p < 8) [[unlikely]] return VUStrToInt32Ogolnie(tekst, wynik);
+  uint64_t slowo;
+  std::memcpy(&slowo, p, 8);
+  // The digits moved to the top bytes, '0's in the bytes before them: leading zeros change nothing.
+  const unsigned przed = 8 * static_cast<unsigned>(8 - cyfry);
+  slowo = (slowo << przed) | (0x3030303030303030ull & ((uint64_t{1} << przed) - 1));
+  // Every byte 0x30-0x39: its high half is 3, and adding 6 leaves it 3.
+  constexpr uint64_t kGorne = 0xF0F0F0F0F0F0F0F0ull;
+  if (((slowo & kGorne) | (((slowo + 0x0606060606060606ull) & kGorne) >> 4)) != 0x3333333333333333ull) {
+    return false;
+  }
+  slowo -= 0x3030303030303030ull;
+  slowo = slowo * 10 + (slowo >> 8);  // pairs of digits
+  slowo = (((slowo & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+           (((slowo >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+  const int32_t wartosc = static_cast<int32_t>(slowo);  // at most 99,999,999
+  wynik = ujemna ? -wartosc : wartosc;
   return true;
 }
 

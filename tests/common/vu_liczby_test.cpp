@@ -5,6 +5,8 @@
 #include <clocale>
 #include <limits>
 #include <locale>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,37 @@ TEST(Liczby, StrictIntegers) {
     int32_t w = 12345;
     EXPECT_EQ(VUStrToInt32(p.tekst, w), p.dobry) << p.tekst;
     EXPECT_EQ(w, p.dobry ? p.wartosc : 12345) << p.tekst;  // a failure leaves the variable alone
+  }
+}
+
+// The word-at-a-time conversion inside a buffer answers exactly as VUStrToInt32 does: every short text
+// over digits, signs and the bytes next to the digits, and long and boundary numbers, both with room
+// after the text and with the text ending the buffer.
+TEST(Liczby, StrictIntegersInABufferMatchThePlainConversion) {
+  const std::string znaki = std::string("0159+- /:a\xFF") + '\0';
+  std::vector<std::string> teksty{"", "2147483647", "-2147483648", "2147483648", "-2147483649",
+                                  "99999999", "-99999999", "100000000", "+000000001", "0000000000001",
+                                  "12345678", "123456789", "-12345678", "+12345678", "1234567a", "a2345678"};
+  std::vector<std::string> krotkie{""};
+  for (int dlugosc = 1; dlugosc <= 5; ++dlugosc) {
+    std::vector<std::string> dluzsze;
+    for (const std::string& t : krotkie) {
+      for (char c : znaki) dluzsze.push_back(t + c);
+    }
+    teksty.insert(teksty.end(), dluzsze.begin(), dluzsze.end());
+    krotkie = std::move(dluzsze);
+  }
+  for (const std::string& t : teksty) {
+    int32_t oczekiwana = 777;
+    const bool dobry = VUStrToInt32(t, oczekiwana);
+    for (const std::string& za : {std::string("99999999"), std::string(" 1 2 3 4"), std::string()}) {
+      const std::string bufor = t + za;
+      int32_t w = 777;
+      ASSERT_EQ(VUStrToInt32WBuforze(std::string_view(bufor).substr(0, t.size()), bufor.data() + bufor.size(), w),
+                dobry)
+          << t;
+      ASSERT_EQ(w, oczekiwana) << t;
+    }
   }
 }
 
