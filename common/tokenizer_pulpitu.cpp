@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 void PodzielNaLiniePulpitu(std::string_view tekst, std::vector<std::string_view>& linie) {
   linie.clear();
@@ -69,13 +71,14 @@ std::vector<std::string> TokenyLiniiPulpitu(std::string_view linia) {
 
 namespace {
 
+using R = TRodzajLiniiPulpitu;
+
 struct TSlowoKluczowe {
   std::string_view Slowo;  // as it matches; lower case for the keywords that match in any case
   bool DowolnaWielkosc;
   TRodzajLiniiPulpitu Rodzaj;
 };
 
-using R = TRodzajLiniiPulpitu;
 constexpr std::array<TSlowoKluczowe, 22> kSlowaKluczowe{{
     {"odc", false, R::Odc},         {"zw", false, R::Zw},           {"ct", false, R::Ct},
     {"sygn", false, R::Sygn},       {"prz", false, R::Prz},         {"przsz", false, R::Przsz},
@@ -87,34 +90,105 @@ constexpr std::array<TSlowoKluczowe, 22> kSlowaKluczowe{{
     {"defsdh", true, R::DefSDH},
 }};
 
-char MalaAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The kind of every line of a file is asked for, so a keyword is found without comparing texts: every
+// keyword has two to eight letters, a word of up to eight bytes is packed into one 64-bit number (its
+// first byte lowest, the rest zero) and that number picks one place of a small table by a
+// multiplicative hash under which no two keywords meet. No keyword holds a zero byte, so a word with
+// one matches none, and the packed number of any other word tells its length too.
+constexpr size_t kNajdluzszeSlowo = 8;
+constexpr uint64_t kMnoznik = 0xd75fe9f84b4fc51fu;
+constexpr unsigned kBityMiejsca = 5;
 
-bool RowneBezWielkosciAscii(std::string_view a, std::string_view male) {
-  if (a.size() != male.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != male[i]) return false;
+constexpr uint64_t Pakuj(std::string_view slowo) {
+  uint64_t w = 0;
+  for (size_t i = 0; i < slowo.size(); ++i) w |= uint64_t{static_cast<unsigned char>(slowo[i])} << (8 * i);
+  return w;
+}
+
+constexpr size_t Miejsce(uint64_t w) { return static_cast<size_t>((w * kMnoznik) >> (64 - kBityMiejsca)); }
+
+struct TMiejsce {
+  uint64_t Slowo = 0;  // packed; 0 (the empty word, which is no keyword) for a free place
+  TRodzajLiniiPulpitu Rodzaj = R::Nieznana;
+  bool DowolnaWielkosc = false;
+};
+
+constexpr std::array<TMiejsce, size_t{1} << kBityMiejsca> ZbudujMiejsca() {
+  std::array<TMiejsce, size_t{1} << kBityMiejsca> miejsca{};
+  for (const auto& s : kSlowaKluczowe) miejsca[Miejsce(Pakuj(s.Slowo))] = {Pakuj(s.Slowo), s.Rodzaj, s.DowolnaWielkosc};
+  return miejsca;
+}
+constexpr auto kMiejsca = ZbudujMiejsca();
+
+constexpr bool KazdeSlowoNaSwoimMiejscu() {
+  for (const auto& s : kSlowaKluczowe) {
+    if (s.Slowo.size() < 2 || s.Slowo.size() > kNajdluzszeSlowo) return false;
+    if (kMiejsca[Miejsce(Pakuj(s.Slowo))].Rodzaj != s.Rodzaj) return false;
   }
   return true;
 }
+static_assert(KazdeSlowoNaSwoimMiejscu(), "two keywords share a place of the table: choose another kMnoznik");
+
+constexpr uint64_t kJedynki = 0x0101010101010101u;
+constexpr uint64_t kGorneBity = 0x8080808080808080u;
+
+// The bytes equal to b have their high bit set in the result, exactly so from the lowest byte up to
+// and including the first such byte; a byte above that one may be marked wrongly.
+uint64_t BajtyRowne(uint64_t w, unsigned char b) {
+  const uint64_t x = w ^ (kJedynki * b);
+  return (x - kJedynki) & ~x & kGorneBity;
+}
+
+// The packed word with its ASCII capitals lowered; every other byte stays as it is.
+uint64_t MaleAscii(uint64_t w) {
+  const uint64_t siedem = w & ~kGorneBity;
+  const uint64_t odA = siedem + kJedynki * (0x80 - 'A');      // high bit: at least 'A'
+  const uint64_t zaZ = siedem + kJedynki * (0x80 - 'Z' - 1);  // high bit: beyond 'Z'
+  const uint64_t wielkie = odA & ~zaZ & ~w & kGorneBity;
+  return w | (wielkie >> 2);  // 0x80 >> 2 is the case bit 0x20
+}
+
+// The kind of a packed word without zero bytes.
+TRodzajLiniiPulpitu Szukaj(uint64_t w) {
+  // As written: the exact keywords, and the lower-case spelling of the others.
+  const TMiejsce& m = kMiejsca[Miejsce(w)];
+  if (m.Slowo == w) return m.Rodzaj;
+  const uint64_t male = MaleAscii(w);
+  if (male == w) return R::Nieznana;
+  const TMiejsce& bezWielkosci = kMiejsca[Miejsce(male)];
+  return bezWielkosci.Slowo == male && bezWielkosci.DowolnaWielkosc ? bezWielkosci.Rodzaj : R::Nieznana;
+}
+
+uint64_t MaskaBajtow(size_t bajty) { return bajty >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bajty)) - 1; }
 
 }  // namespace
 
 TRodzajLiniiPulpitu RozpoznajSlowoKluczowe(std::string_view slowo) {
-  if (slowo.empty()) return R::Nieznana;
-  const char pierwsza = MalaAscii(slowo[0]);
-  for (const auto& s : kSlowaKluczowe) {
-    // The first letter and the length sort out nearly every keyword before the bytes are compared.
-    if (s.Slowo[0] != pierwsza || s.Slowo.size() != slowo.size()) continue;
-    if (s.DowolnaWielkosc ? RowneBezWielkosciAscii(slowo, s.Slowo) : slowo == s.Slowo) return s.Rodzaj;
-  }
-  return R::Nieznana;
+  if (slowo.size() > kNajdluzszeSlowo || slowo.find('\0') != std::string_view::npos) return R::Nieznana;
+  return Szukaj(Pakuj(slowo));
 }
 
 TRodzajLiniiPulpitu RodzajLiniiPulpitu(std::string_view linia) {
-  const size_t od = linia.find_first_not_of(' ');
-  if (od == std::string_view::npos) return R::Nieznana;
-  const size_t do_ = std::min(linia.find(' ', od), linia.size());
-  return RozpoznajSlowoKluczowe(linia.substr(od, do_ - od));
+  const size_t n = linia.size();
+  size_t od = 0;
+  while (od < n && linia[od] == ' ') ++od;
+  const size_t reszta = n - od;
+  if (reszta < 8 || std::endian::native != std::endian::little) {
+    return RozpoznajSlowoKluczowe(linia.substr(od, std::min(linia.find(' ', od), n) - od));
+  }
+  // The first eight bytes of the word at once: the word ends at the first blank among them, or is
+  // eight bytes long when the line ends or a blank follows them, or is longer and no keyword.
+  const char* p = linia.data() + od;
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  const uint64_t blanki = BajtyRowne(w, ' ');
+  size_t dlugosc = 8;
+  if (blanki != 0) {
+    dlugosc = static_cast<size_t>(std::countr_zero(blanki)) / 8;
+  } else if (reszta > 8 && p[8] != ' ') {
+    return R::Nieznana;
+  }
+  const uint64_t maska = MaskaBajtow(dlugosc);
+  if ((BajtyRowne(w, 0) & maska) != 0) return R::Nieznana;
+  return Szukaj(w & maska);
 }

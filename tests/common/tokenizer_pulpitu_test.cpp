@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,5 +111,33 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekSlowa{"", R::Nieznana},
         // Only ASCII letters fold: a Polish capital is a different byte sequence.
         TPrzypadekSlowa{"def\xC3\x93" "B", R::Nieznana}));
+
+// A word is no keyword when it only begins with one, holds a zero byte or is one letter longer.
+TEST(SlowaKluczoweGranice, SlowoMusiBycCale) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(RozpoznajSlowoKluczowe("odc\0"sv), R::Nieznana);
+  EXPECT_EQ(RozpoznajSlowoKluczowe("\0odc"sv), R::Nieznana);
+  EXPECT_EQ(RozpoznajSlowoKluczowe("od"), R::Nieznana);
+  EXPECT_EQ(RozpoznajSlowoKluczowe("z"), R::Nieznana);
+  EXPECT_EQ(RozpoznajSlowoKluczowe("przebbzmx"), R::Nieznana);
+  EXPECT_EQ(RozpoznajSlowoKluczowe("defzwtomm"), R::Nieznana);
+  EXPECT_EQ(RozpoznajSlowoKluczowe("DEFZWTOM"), R::DefZwTOm);
+}
+
+// The kind of a line is the kind of its token [0], whatever stands before, in or after the first word.
+TEST(RodzajLinii, JakSlowoPierwszegoTokenu) {
+  const char* linie[] = {
+      "odc a b", "  odc a", "odc", "odc  ", "odc\tx 1", "'odc' 1", "odc'x y' 2", "\"zw\" 1", "",
+      "    ", "przebBZm a b", " PRZEBBZM a", "przebbzmx a", "defzwtom", "defzwtomm 1", "sygn\xC3\x93 1",
+      "zw1 2", "ct x", "obraz 1 2 3", "x odc", "ekrany'", "Odc 1",
+  };
+  for (std::string_view linia : linie) {
+    const std::vector<std::string> tokeny = TokenyLiniiPulpitu(linia);
+    const TRodzajLiniiPulpitu oczekiwany = tokeny.empty() ? R::Nieznana : RozpoznajSlowoKluczowe(tokeny[0]);
+    EXPECT_EQ(RodzajLiniiPulpitu(linia), oczekiwany) << linia;
+  }
+  EXPECT_EQ(RodzajLiniiPulpitu("  sygn 1"), R::Sygn);
+  EXPECT_EQ(RodzajLiniiPulpitu(" defOB a b"), R::DefOB);
+}
 
 }  // namespace
