@@ -74,21 +74,21 @@ void TDefZWOB::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_v
       break;
     }
   }
-  std::vector<int32_t> zwrotnice;
-  if (!Dopisz(zwrotnice, nazwy.Zwrotnice, nazwa)) {
+  const int32_t zwrotnica = nazwy.Zwrotnice.Pierwszy(nazwa);
+  if (zwrotnica < 0) {
     Loguj(n, 'A', "Nierozpoznana nazwa zwrotnicy w defOB: " + std::string(nazwa));
   } else {
-    Zwrotnica = zwrotnice.front();
+    Zwrotnica = zwrotnica;
   }
 }
 
 void TDefSygnDZ::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view sygnal,
                          std::string_view rodzaj) {
-  std::vector<int32_t> sygnaly;
-  if (!Dopisz(sygnaly, nazwy.Sygnaly, sygnal)) {
+  const int32_t pierwszy = nazwy.Sygnaly.Pierwszy(sygnal);
+  if (pierwszy < 0) {
     Loguj(n, 'A', "Nierozpoznana nazwa sygnalizatora w defDo/defZwTO: " + std::string(sygnal));
   } else {
-    Sygnal = sygnaly.front();
+    Sygnal = pierwszy;
   }
   RodzajZWTO = rodzaj == "ZWTO";
   RodzajZWTOm = rodzaj == "ZWTOm";

@@ -46,27 +46,27 @@ void TIndeksNazw::Powieksz() {
 
 int32_t TIndeksNazw::Dodaj(int32_t indeks, std::string_view nazwaElementu, uint32_t h) {
   if (static_cast<size_t>(nazw_ + 1) * 2 > kubelki_.size()) Powieksz();
-  if (static_cast<size_t>(indeks) >= nastepny_.size()) {
-    const size_t n = static_cast<size_t>(indeks) + 1;
-    nastepny_.resize(n, -1);
-    ostatni_.resize(n, -1);
-    liczba_.resize(n, 0);
+  // Elements come in array order, nearly always the next one.
+  const size_t i = static_cast<size_t>(indeks);
+  if (i == nastepny_.size()) {
+    nastepny_.push_back(-1);
+  } else if (i > nastepny_.size()) {
+    nastepny_.resize(i + 1, -1);
+  } else {
+    nastepny_[i] = -1;
   }
-  nastepny_[indeks] = -1;
   const size_t maska = kubelki_.size() - 1;
   for (size_t k = h & maska;; k = (k + 1) & maska) {
     TKubelek& b = kubelki_[k];
     if (b.Element < 0) {
-      b = {indeks, h};
-      ostatni_[indeks] = indeks;
-      liczba_[indeks] = 1;
+      b = {indeks, h, indeks, 1};
       ++nazw_;
       return 0;
     }
     if (b.Hasz == h && nazwa_(b.Element) == nazwaElementu) {
-      nastepny_[ostatni_[b.Element]] = indeks;
-      ostatni_[b.Element] = indeks;
-      return liczba_[b.Element]++;
+      nastepny_[b.Ostatni] = indeks;
+      b.Ostatni = indeks;
+      return b.Liczba++;
     }
   }
 }
@@ -86,8 +86,6 @@ void TIndeksNazw::DodajKolejne(int32_t od, int32_t do_) {
 
 void TIndeksNazw::Zarezerwuj(size_t elementy) {
   nastepny_.reserve(elementy);
-  ostatni_.reserve(elementy);
-  liczba_.reserve(elementy);
   size_t kubelki = 64;
   while (kubelki < elementy * 2) kubelki *= 2;
   if (kubelki > kubelki_.size() && nazw_ == 0) kubelki_.assign(kubelki, TKubelek{});
@@ -96,8 +94,6 @@ void TIndeksNazw::Zarezerwuj(size_t elementy) {
 void TIndeksNazw::Wyczysc() {
   kubelki_.clear();
   nastepny_.clear();
-  ostatni_.clear();
-  liczba_.clear();
   nazw_ = 0;
 }
 

@@ -36,22 +36,25 @@ class TIndeksNazw {
     for (int32_t i = Pierwszy(nazwa); i >= 0; i = nastepny_[i]) f(i);
   }
   bool Zawiera(std::string_view nazwa) const { return Pierwszy(nazwa) >= 0; }
+  // The first element of the name, -1 none.
+  int32_t Pierwszy(std::string_view nazwa) const;
 
  private:
   static uint32_t Hasz(std::string_view s);
-  int32_t Pierwszy(std::string_view nazwa) const;
   void Powieksz();
 
+  // What is kept per name sits in its bucket, which an add has read already: the count and the last
+  // element of a name cost no further miss in arrays of their own.
   struct TKubelek {
     int32_t Element = -1;          // the first element of a name, -1 free
     uint32_t Hasz = 0;
+    int32_t Ostatni = -1;          // the last element of that name
+    int32_t Liczba = 0;            // how many elements have it
   };
 
   std::function<std::string_view(int32_t)> nazwa_;
   std::vector<TKubelek> kubelki_;  // open addressing
   std::vector<int32_t> nastepny_;  // per element: the next element of the same name, -1 none
-  std::vector<int32_t> ostatni_;   // per first element of a name: the last one of that name
-  std::vector<int32_t> liczba_;    // per first element of a name: how many have it
   int32_t nazw_ = 0;               // occupied buckets
   std::vector<uint32_t> hasze_;    // working space of DodajKolejne
 };

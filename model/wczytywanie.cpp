@@ -42,18 +42,29 @@ bool NoneDowolnie(std::string_view s) {
   return true;
 }
 
-// The non-empty items of a comma list.
-std::vector<std::string> Lista(std::string_view s) {
-  std::vector<std::string> wynik;
+// Calls f on every non-empty item of a comma list, in order.
+template <typename F>
+void DlaKazdejPozycji(std::string_view s, F&& f) {
   size_t poczatek = 0;
   while (poczatek <= s.size()) {
     size_t koniec = s.find(',', poczatek);
     if (koniec == std::string_view::npos) koniec = s.size();
-    if (koniec > poczatek) wynik.emplace_back(s.substr(poczatek, koniec - poczatek));
+    if (koniec > poczatek) f(s.substr(poczatek, koniec - poczatek));
     poczatek = koniec + 1;
   }
+}
+
+// The non-empty items of a comma list.
+std::vector<std::string> Lista(std::string_view s) {
+  std::vector<std::string> wynik;
+  DlaKazdejPozycji(s, [&](std::string_view pozycja) { wynik.emplace_back(pozycja); });
   return wynik;
 }
+
+// One-byte and "none" tokens are compared by hand: the library's compare of a view with a literal is
+// not inlined, and the loader asks it of nearly every line.
+bool JedenZnak(std::string_view s, char c) { return s.size() == 1 && s[0] == c; }
+bool None(std::string_view s) { return s.size() == 4 && s[0] == 'n' && s[1] == 'o' && s[2] == 'n' && s[3] == 'e'; }
 
 // Removes a trailing end marker "/1" or "/2" of a line-block end's name; returns the marker's digit
 // (1 or 2), or 0 when there is none.
@@ -87,10 +98,11 @@ int32_t NasyconyIloczyn(int32_t a, int32_t b) {
                          std::to_string(potrzeba));
 }
 
-// The tokens of one line with the reading rules of the layout file.
+// The tokens of one line with the reading rules of the layout file. koniecTekstu is the end of the
+// file's text that the tokens point into: numbers are read a word at a time up to it.
 class TTokeny {
  public:
-  explicit TTokeny(const std::vector<std::string_view>& t) : t_(t) {}
+  TTokeny(const std::vector<std::string_view>& t, const char* koniecTekstu) : t_(t), koniecTekstu_(koniecTekstu) {}
 
   size_t Liczba() const { return t_.size(); }
   std::string_view operator[](size_t i) const { return t_[i]; }
@@ -102,23 +114,25 @@ class TTokeny {
   // A strict integer: any other token aborts the loading.
   [[gnu::always_inline]] int32_t Calk(size_t i) const {
     int32_t v = 0;
-    if (!VUStrToInt32(t_[i], v)) BladLiczby(t_[i]);
+    if (!VUStrToInt32WBuforze(t_[i], koniecTekstu_, v)) BladLiczby(t_[i]);
     return v;
   }
   [[gnu::always_inline]] int32_t CalkDomyslna(size_t i, int32_t domyslna) const {
     int32_t v = domyslna;
-    return VUStrToInt32(t_[i], v) ? v : domyslna;
+    return VUStrToInt32WBuforze(t_[i], koniecTekstu_, v) ? v : domyslna;
   }
-  [[gnu::always_inline]] uint8_t Flaga(size_t i) const { return t_[i].size() == 1 && t_[i][0] == '1'; }
+  [[gnu::always_inline]] uint8_t Flaga(size_t i) const { return JedenZnak(t_[i], '1'); }
+  [[gnu::always_inline]] bool Znak(size_t i, char c) const { return JedenZnak(t_[i], c); }
   // Texts as views, so that a record's text is assigned in place.
   [[gnu::always_inline]] std::string_view Tekst(size_t i) const { return t_[i]; }
   // "none" in any mix of letter case means an empty text.
   [[gnu::always_inline]] std::string_view TekstBezNone(size_t i) const { return NoneDowolnie(t_[i]) ? std::string_view() : t_[i]; }
   // Only "none" exactly means an empty text.
-  [[gnu::always_inline]] std::string_view TekstBezNoneDokladnie(size_t i) const { return t_[i] == "none" ? std::string_view() : t_[i]; }
+  [[gnu::always_inline]] std::string_view TekstBezNoneDokladnie(size_t i) const { return None(t_[i]) ? std::string_view() : t_[i]; }
 
  private:
   const std::vector<std::string_view>& t_;
+  const char* koniecTekstu_;
 };
 
 // A fresh element appended to its array and filled in place by its line; when the line turns out to
@@ -145,7 +159,7 @@ class TNowyElement {
 
 class TWczytywanie {
  public:
-  explicit TWczytywanie(Nastawnia& n) : n_(n), nazwy_(n) {}
+  TWczytywanie(Nastawnia& n, std::string_view tekst) : n_(n), koniecTekstu_(tekst.data() + tekst.size()), nazwy_(n) {}
 
   // Room for every element at once; returns the kind of every line.
   std::vector<TRodzajLiniiPulpitu> Zarezerwuj(const std::vector<std::string_view>& linie);
@@ -182,9 +196,13 @@ class TWczytywanie {
     UstawEtap();
     Loguj(n_, 'A', tekst);
   }
-  // One alarm per earlier element of the same name (or label).
-  void Powtorzenia(int32_t ile, const std::string& poczatek, const std::string& nazwa) {
-    for (int32_t i = 0; i < ile; ++i) Alarm(poczatek + nazwa);
+  // One alarm per earlier element of the same name (or label). The text is put together only when
+  // there is an alarm to raise.
+  void Powtorzenia(int32_t ile, std::string_view poczatek, std::string_view rodzaj, const std::string& nazwa) {
+    if (ile <= 0) return;
+    std::string tekst;
+    tekst.append(poczatek).append(rodzaj).append(nazwa);
+    for (int32_t i = 0; i < ile; ++i) Alarm(tekst);
   }
   // The indexes that only some lines need are brought up to date when such a line comes: the signals
   // by name key for the SSP slots, the sections by circuit for the dependency entries.
@@ -204,12 +222,13 @@ class TWczytywanie {
   // Earlier crossings of the same name and label. Crossings without a label are no namesakes.
   template <typename TP>
   void PowtorzeniaPrzejazdu(TIndeksNazw& wgNazwy, TIndeksNazw& wgEtykiety, const TP& p, int32_t indeks,
-                            const std::string& rodzaj) {
-    Powtorzenia(wgNazwy.Dodaj(indeks, p.Nazwa), "Powtórzona nazwa " + rodzaj, p.Nazwa);
-    if (!p.Opis.empty()) Powtorzenia(wgEtykiety.Dodaj(indeks, p.Opis), "Powtórzona etykieta " + rodzaj, p.Opis);
+                            std::string_view rodzaj) {
+    Powtorzenia(wgNazwy.Dodaj(indeks, p.Nazwa), "Powtórzona nazwa ", rodzaj, p.Nazwa);
+    if (!p.Opis.empty()) Powtorzenia(wgEtykiety.Dodaj(indeks, p.Opis), "Powtórzona etykieta ", rodzaj, p.Opis);
   }
 
   Nastawnia& n_;
+  const char* koniecTekstu_;
   std::string_view linia_;
   TNazwyElementow nazwy_;
   size_t odcinkiWIndeksie_ = 0;
@@ -222,7 +241,7 @@ void TWczytywanie::Linia(std::string_view linia, TRodzajLiniiPulpitu rodzaj) {
   if (rodzaj == R::Nieznana || rodzaj == R::Ct) return;
   PodzielLiniePulpitu(linia, tokeny_);
   if (tokeny_.size() < 2) return;
-  const TTokeny t(tokeny_);
+  const TTokeny t(tokeny_, koniecTekstu_);
   switch (rodzaj) {
     case R::Odc: Odc(t); break;
     case R::Zw: Zw(t); break;
@@ -288,12 +307,16 @@ void TWczytywanie::Odc(const TTokeny& t) {
   TNowyElement nowy(n_.Odcinki);
   TOdcinek& o = *nowy;
   if (t[1].find(',') != std::string_view::npos) {
-    std::vector<std::string> nazwy = Lista(t[1]);
-    if (!nazwy.empty()) {
-      // Only the whole token "none" means no name; as the first of several it is a circuit name.
-      o.NazwaIT = std::move(nazwy.front());
-      o.InneNazwyIT.assign(std::make_move_iterator(nazwy.begin() + 1), std::make_move_iterator(nazwy.end()));
-    }
+    // Only the whole token "none" means no name; as the first of several it is a circuit name.
+    bool pierwsza = true;
+    DlaKazdejPozycji(t[1], [&](std::string_view nazwa) {
+      if (pierwsza) {
+        o.NazwaIT = nazwa;
+        pierwsza = false;
+      } else {
+        o.InneNazwyIT.emplace_back(nazwa);
+      }
+    });
   } else {
     o.NazwaIT = t.TekstBezNone(1);
   }
@@ -318,8 +341,8 @@ void TWczytywanie::Odc(const TTokeny& t) {
     o.IdPogladu = t.Calk(17);
   }
   if (t.Liczba() >= 19) {
-    o.Skos12 = t[18] == "2";
-    o.Skos13 = t[18] == "3";
+    o.Skos12 = t.Znak(18, '2');
+    o.Skos13 = t.Znak(18, '3');
   }
   o.NumerNaOsi = t.Liczba() >= 20 ? t.Flaga(19) : o.Pogladowy;
 
@@ -356,14 +379,14 @@ void TWczytywanie::Zw(const TTokeny& t) {
   z.Wykolejnica = z.Vminus == 0;
   if (t.Liczba() >= 16) z.OpisPoDrugiejStronie = t.Flaga(15);
   if (t.Liczba() >= 19) {
-    z.Skos12 = t[16] == "2";
-    z.Skos13 = t[16] == "3";
+    z.Skos12 = t.Znak(16, '2');
+    z.Skos13 = t.Znak(16, '3');
     const TPunkt przesuniecie{t.Calk(17), t.Calk(18)};
     z.PrzesunieciePozycji = z.PrzesuniecieWspolnego = z.PrzesunieciePlus = z.PrzesuniecieMinus = przesuniecie;
   }
 
   nowy.Zatwierdz();
-  Powtorzenia(nazwy_.Zwrotnice.Dodaj(nowy.Indeks(), z.Nazwa, hasz), "Powtórzona nazwa zw./wk.: ", z.Nazwa);
+  Powtorzenia(nazwy_.Zwrotnice.Dodaj(nowy.Indeks(), z.Nazwa, hasz), "Powtórzona nazwa zw./wk.: ", {}, z.Nazwa);
   if (TenSamPunkt(z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY) ||
       TenSamPunkt(z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY) ||
       TenSamPunkt(z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY)) {
@@ -373,7 +396,7 @@ void TWczytywanie::Zw(const TTokeny& t) {
 
 void TWczytywanie::Sygn(const TTokeny& t) {
   t.Wymagaj(24);
-  if (t[23] == "1") {
+  if (t.Znak(23, '1')) {
     TNowyElement nowy(n_.Powtarzacze);
     TPowt& p = *nowy;
     p.Nazwa = t.Tekst(1);
@@ -420,13 +443,13 @@ void TWczytywanie::Sygn(const TTokeny& t) {
   s.W24 = t.Flaga(22);
   if (t.Liczba() >= 25) s.KoniecPocBezPowiazania = t.Flaga(24);
   // "none" is how the editor writes no further repeaters; it names none.
-  if (t.Liczba() >= 26 && t[25] != "none") s.NazwySp = Lista(t[25]);
+  if (t.Liczba() >= 26 && !None(t[25])) s.NazwySp = Lista(t[25]);
   s.SamoczynnySBL = s.Typ == 2;
   s.WjazdSBL = s.Typ > 1 && s.StartPoc;
 
   nowy.Zatwierdz();
   const int32_t indeks = nowy.Indeks();
-  Powtorzenia(nazwy_.Sygnaly.Dodaj(indeks, s.Nazwa, hasz), "Powtórzona nazwa sygn.: ", s.Nazwa);
+  Powtorzenia(nazwy_.Sygnaly.Dodaj(indeks, s.Nazwa, hasz), "Powtórzona nazwa sygn.: ", {}, s.Nazwa);
   if (TenSamPunkt(s.PrzedX, s.PrzedY, s.PozycjaX, s.PozycjaY) || TenSamPunkt(s.ZaX, s.ZaY, s.PozycjaX, s.PozycjaY)) {
     Alarm("Nieprawidłowe współrzędne sygn.: " + s.Nazwa);
   }
@@ -454,6 +477,8 @@ void TWczytywanie::Przsz(const TTokeny& t) {
   p.LiczbaTorow = std::clamp(t.Calk(7), 1, 4);
   for (size_t i = 0; i < 8 && 8 + i < t.Liczba(); ++i) p.TOP[i] = t.TekstBezNoneDokladnie(8 + i);
   if (t.Liczba() >= 17) p.WszystkieTOP = t.Flaga(16);
+  // No signal is added while the line is read: one update of the key index serves all its slots.
+  const TIndeksNazw* klucze = t.Liczba() > 17 ? &KluczeSygnalow() : nullptr;
   for (size_t i = 0; i < 8 && 17 + i < t.Liczba(); ++i) {
     const std::string_view slot = t[17 + i];
     std::string_view sygnaly = slot;
@@ -471,9 +496,9 @@ void TWczytywanie::Przsz(const TTokeny& t) {
       do_ = sygnaly.substr(kreska + 1);
     }
     auto rozwiaz = [&](std::string_view lista, std::vector<int32_t>& cel) {
-      for (const std::string& nazwa : Lista(lista)) {
-        KluczeSygnalow().DlaKazdego(KluczNazwy(n_, nazwa), [&](int32_t s) { cel.push_back(s); });
-      }
+      DlaKazdejPozycji(lista, [&](std::string_view nazwa) {
+        klucze->DlaKazdego(KluczNazwy(n_, nazwa), [&](int32_t s) { cel.push_back(s); });
+      });
       std::sort(cel.begin(), cel.end());
       cel.erase(std::unique(cel.begin(), cel.end()), cel.end());
     };
@@ -511,10 +536,10 @@ void TWczytywanie::Blin(const TTokeny& t) {
   obiekt->IndeksBLin = static_cast<int32_t>(n_.BLinie.size());
   if (t.Liczba() >= 11) {
     const std::string_view rodzaj = t[10];
-    if (rodzaj == "0") obiekt->Rodzaj = 0;
-    if (rodzaj == "1") obiekt->Rodzaj = 1;
-    if (rodzaj == "2" || rodzaj == "3") obiekt->Rodzaj = 2;
-    if (rodzaj == "3") obiekt->WariantAPO = true;
+    if (JedenZnak(rodzaj, '0')) obiekt->Rodzaj = 0;
+    if (JedenZnak(rodzaj, '1')) obiekt->Rodzaj = 1;
+    if (JedenZnak(rodzaj, '2') || JedenZnak(rodzaj, '3')) obiekt->Rodzaj = 2;
+    if (JedenZnak(rodzaj, '3')) obiekt->WariantAPO = true;
   }
   obiekt->Wyjazd = b.KierunekSBL == 1;
   obiekt->Przyjazd = b.KierunekSBL == 2;
@@ -654,6 +679,7 @@ void TWczytywanie::PrzebiegBZ(const TTokeny& t, uint8_t rodzaj) {
   if (t.Liczba() < 4) return;
   TPrzebiegBZ p;
   p.Rodzaj = rodzaj;
+  p.Lancuch.reserve(t.Liczba() - 1);
   for (size_t i = 1; i < t.Liczba(); ++i) p.Lancuch.emplace_back(t[i]);
   n_.PrzebiegiBZ.push_back(std::move(p));
 }
@@ -808,7 +834,7 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
     bezBOM.front().remove_prefix(kBOM.size());
     czytane = &bezBOM;
   }
-  TWczytywanie w(n);
+  TWczytywanie w(n, tekst);
   try {
     const std::vector<TRodzajLiniiPulpitu> rodzaje = w.Zarezerwuj(*czytane);
     for (size_t i = 0; i < czytane->size(); ++i) w.Linia((*czytane)[i], rodzaje[i]);
