@@ -1,11 +1,11 @@
 #include "model/laczenie.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "console/rejestrator.h"
@@ -15,7 +15,6 @@
 #include "interlocking/zaleznosci_dodatkowe.h"
 #include "link/pbl_td2.h"
 #include "model/klucz.h"
-#include "model/mapa_indeksow.h"
 #include "model/nastawnia.h"
 #include "model/numeracja_nazw.h"
 #include "model/obwody_torowe.h"
@@ -23,63 +22,222 @@
 namespace {
 
 // Every step below loops over whole arrays in index order, as the rules are stated; the lookups by
-// point or by name that the inner loops would be go through these maps, whose lists keep index order,
-// so the last match still wins where a step stores an index.
-using TIndeksy = std::vector<int32_t>;
+// point or by name that the inner loops would be go through numbered groups whose lists keep index
+// order, so the last match still wins where a step stores an index.
 using TLista = std::span<const int32_t>;
 
 uint64_t KluczPunktu(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
-class TMapaPunktow {
+// Element indexes grouped by a number (of a point, of a name): the elements of each number side by
+// side, in ascending order, found by the number with no search at all.
+class TGrupy {
  public:
-  void Dodaj(int32_t x, int32_t y, int32_t i) { m_.Dodaj(KluczPunktu(x, y), i); }
-  TLista Pod(int32_t x, int32_t y) const { return m_.Pod(KluczPunktu(x, y)); }
+  TGrupy() = default;
+  // wpisy(dodaj) calls dodaj(numer, element) for every entry, elements in ascending order and each at
+  // most once under one number; a number below 0 files nothing. It is called twice: once to count the
+  // groups, once to fill them.
+  template <class F>
+  TGrupy(int32_t grup, F&& wpisy) : od_(size_t(grup) + 2, 0) {
+    // Counted two places on and summed, od_[g + 1] is where group g begins; filling moves it on to
+    // where g ends, which is where g + 1 begins, so od_[g] is then the beginning of g.
+    wpisy([&](int32_t g, int32_t) {
+      if (g >= 0) ++od_[size_t(g) + 2];
+    });
+    for (size_t g = 1; g < od_.size(); ++g) od_[g] += od_[g - 1];
+    elementy_.resize(size_t(od_.back()));
+    wpisy([&](int32_t g, int32_t i) {
+      if (g >= 0) elementy_[size_t(od_[size_t(g) + 1]++)] = i;
+    });
+  }
+  TLista Pod(int32_t g) const {
+    if (g < 0) return {};
+    return TLista(elementy_.data() + od_[size_t(g)], size_t(od_[size_t(g) + 1] - od_[size_t(g)]));
+  }
 
  private:
-  TMapaIndeksow<uint64_t> m_;
+  std::vector<int32_t> od_;  // group g: elementy_[od_[g], od_[g + 1]); one place more, for building
+  std::vector<int32_t> elementy_;
 };
 
-// Names of the elements: they do not change while linking, so the maps only view them. The hash is
-// taken once per name, and the bytes of two names are compared only when their hashes are equal.
-struct TNazwaZHaszem {
-  size_t Hasz = 0;
-  std::string_view Nazwa;
-  TNazwaZHaszem() = default;
-  TNazwaZHaszem(std::string_view nazwa) : Hasz(std::hash<std::string_view>{}(nazwa)), Nazwa(nazwa) {}
-  TNazwaZHaszem(const std::string& nazwa) : TNazwaZHaszem(std::string_view(nazwa)) {}
-  friend bool operator==(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {
-    return a.Hasz == b.Hasz && a.Nazwa == b.Nazwa;
+// Elements by name: every distinct name numbered once, its elements in ascending order. The names are
+// only viewed: they do not change while linking.
+class TPoNazwie {
+ public:
+  explicit TPoNazwie(size_t wpisow) : numery_(wpisow) { wpisy_.reserve(wpisow); }
+  // Files element i (entries in ascending order of elements) and returns the number of its name.
+  int32_t Dodaj(std::string_view nazwa, int32_t i) {
+    const int32_t g = numery_.Numer(nazwa);
+    wpisy_.push_back({g, i});
+    return g;
   }
-  friend uint64_t HaszKlucza(const TNazwaZHaszem& k) { return k.Hasz; }
+  // Files elements 0, 1, 2... under nazwy[0], nazwy[1]... at once (see TNumeracja::Numeruj), and
+  // gives the number of each name in numery.
+  void DodajKolejne(std::span<const TNazwaZHaszem> nazwy, int32_t* numery) {
+    numery_.Numeruj(nazwy, numery);
+    for (size_t i = 0; i < nazwy.size(); ++i) wpisy_.push_back({numery[i], int32_t(i)});
+  }
+  // After the last Dodaj, before the first look-up.
+  void Zbuduj() {
+    grupy_ = TGrupy(numery_.Liczba(), [&](auto&& dodaj) {
+      for (const auto& [g, i] : wpisy_) dodaj(g, i);
+    });
+  }
+  TLista Pod(std::string_view nazwa) const { return grupy_.Pod(numery_.Znajdz(nazwa)); }
+  TLista PodNumerem(int32_t g) const { return grupy_.Pod(g); }
+  int32_t Liczba() const { return numery_.Liczba(); }
+  std::string_view Nazwa(int32_t g) const { return numery_.Nazwa(g); }
+
+ private:
+  TNumeracjaNazw numery_;
+  std::vector<std::pair<int32_t, int32_t>> wpisy_;  // (name number, element)
+  TGrupy grupy_;
 };
-using TMapaNazw = TMapaIndeksow<TNazwaZHaszem>;
 
-// The look-ups several steps share, built once.
-struct TMapyLaczenia {
-  TMapaNazw sygnalyPoNazwie, odcinkiPoNazwie, zwrotnicePoNazwie;
-  TMapaPunktow sygnalyPoz, sygnalyPrzed, sygnalyZa;
-  TMapaPunktow odcinkiP;  // every section under its point 1 and its point 2
-  TMapaPunktow zwrotnicePoz;
+// What the steps read of a section and of a signal, gathered in one pass over each array: the records
+// are large and most steps read a field or two of every one, so every pass over the records costs a
+// cache miss per record, while these copies are small enough to stay in the cache. Points are numbered
+// (equal points, equal numbers), so that a look-up by point is a plain array read.
+struct TOdc {
+  int32_t P1, P2, S1, S2;  // numbers of the points P1, P2, S1, S2
+  int32_t Nazwa;           // number of NazwaIT
+  uint8_t Nazwany;         // NazwaIT is not empty
+  uint8_t Wielonazwowy;    // InneNazwyIT is not empty
+  uint8_t MaTor;           // NazwaToru is not empty
+  uint8_t PokazujeNumer;   // PokazNumerPociagu, with a circuit name
+  uint8_t Pionowy;         // one of its ends is vertical (S1X == P1X or S2X == P2X)
+  uint8_t Skosny;          // Skos12 or Skos13
+  // The marks the repeated passes of Szlak and Skosy set, written back to the records when they end.
+  uint8_t Szlakowy, NaKoncu[2], Pojedynczy[2], ZmienionySzlak;
+  uint8_t PrzySkosnej, ZmienionySkos;
+};
 
-  explicit TMapyLaczenia(const Nastawnia& n) {
-    for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
-      const TSygn& s = n.Sygnaly[i];
-      sygnalyPoNazwie.Dodaj(s.Nazwa, int32_t(i));
-      sygnalyPoz.Dodaj(s.PozycjaX, s.PozycjaY, int32_t(i));
-      sygnalyPrzed.Dodaj(s.PrzedX, s.PrzedY, int32_t(i));
-      sygnalyZa.Dodaj(s.ZaX, s.ZaY, int32_t(i));
-    }
-    for (size_t i = 0; i < n.Odcinki.size(); ++i) {
+struct TSyg {
+  int32_t Poz, Przed, Za;  // numbers of the points
+  uint8_t Sbl;             // Typ > 1
+  uint8_t StartPoc, StartMan, Zastepczy, KoniecPoc, KoniecPocBezPowiazania, ToSp;
+};
+
+struct TDaneLaczenia {
+  std::vector<TOdc> odc;
+  std::vector<TSyg> syg;
+  std::vector<int32_t> zwrotnicaPoz;  // number of each switch's position
+  int32_t punktow = 0;
+  TPoNazwie odcinkiPoNazwie, sygnalyPoNazwie, bliniePoNazwie;
+  TGrupy sygnalyPoz;           // signals by position
+  TGrupy sygnalyPrzedZa;       // signals by their point before and their point after
+  TGrupy odcinkiP;             // sections by point 1 and point 2
+  TGrupy odcinkiS1, odcinkiS2; // named sections by outer point 1, by outer point 2
+  TGrupy zwrotnicePoz;         // switches by position
+
+  explicit TDaneLaczenia(const Nastawnia& n)
+      : odc(n.Odcinki.size()),
+        syg(n.Sygnaly.size()),
+        zwrotnicaPoz(n.ZwrotniceWk.size()),
+        odcinkiPoNazwie(n.Odcinki.size()),
+        sygnalyPoNazwie(n.Sygnaly.size()),
+        bliniePoNazwie(n.BLinie.size()) {
+    // One pass over each array copies what the steps read and takes the keys of the points and the
+    // names; the keys are then numbered at once, the table's places fetched ahead.
+    const size_t lo = odc.size(), ls = syg.size(), lz = zwrotnicaPoz.size();
+    std::vector<uint64_t> klucze(4 * lo + 3 * ls + lz);
+    std::vector<TNazwaZHaszem> nazwy(std::max(lo, ls));
+    for (size_t i = 0; i < lo; ++i) {
       const TOdcinek& o = n.Odcinki[i];
-      odcinkiPoNazwie.Dodaj(o.NazwaIT, int32_t(i));
-      odcinkiP.Dodaj(o.P1X, o.P1Y, int32_t(i));
-      odcinkiP.Dodaj(o.P2X, o.P2Y, int32_t(i));
+      TOdc& c = odc[i];
+      klucze[4 * i] = KluczPunktu(o.P1X, o.P1Y);
+      klucze[4 * i + 1] = KluczPunktu(o.P2X, o.P2Y);
+      klucze[4 * i + 2] = KluczPunktu(o.S1X, o.S1Y);
+      klucze[4 * i + 3] = KluczPunktu(o.S2X, o.S2Y);
+      nazwy[i] = TNazwaZHaszem(o.NazwaIT);
+      c.Nazwany = !o.NazwaIT.empty();
+      c.Wielonazwowy = !o.InneNazwyIT.empty();
+      c.MaTor = !o.NazwaToru.empty();
+      c.PokazujeNumer = o.PokazNumerPociagu && c.Nazwany;
+      c.Pionowy = o.S1X == o.P1X || o.S2X == o.P2X;
+      c.Skosny = o.Skos12 || o.Skos13;
+      c.Szlakowy = o.OdcinekSzlakowy;
+      c.NaKoncu[0] = o.SygnalNaKoncu1;
+      c.NaKoncu[1] = o.SygnalNaKoncu2;
+      c.Pojedynczy[0] = o.SygnalNaKoncu1Pojedynczy;
+      c.Pojedynczy[1] = o.SygnalNaKoncu2Pojedynczy;
+      c.ZmienionySzlak = 0;
+      c.PrzySkosnej = o.PrzyZwrotnicySkosnej;
+      c.ZmienionySkos = 0;
     }
-    for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
-      const TZwWk& z = n.ZwrotniceWk[i];
-      zwrotnicePoNazwie.Dodaj(z.Nazwa, int32_t(i));
-      zwrotnicePoz.Dodaj(z.PozycjaX, z.PozycjaY, int32_t(i));
+    std::vector<int32_t> numery(std::max(klucze.size(), nazwy.size()));
+    odcinkiPoNazwie.DodajKolejne(std::span(nazwy).first(lo), numery.data());
+    for (size_t i = 0; i < lo; ++i) odc[i].Nazwa = numery[i];
+
+    uint64_t* kluczeSyg = klucze.data() + 4 * lo;
+    for (size_t i = 0; i < ls; ++i) {
+      const TSygn& s = n.Sygnaly[i];
+      TSyg& t = syg[i];
+      nazwy[i] = TNazwaZHaszem(s.Nazwa);
+      kluczeSyg[3 * i] = KluczPunktu(s.PozycjaX, s.PozycjaY);
+      kluczeSyg[3 * i + 1] = KluczPunktu(s.PrzedX, s.PrzedY);
+      kluczeSyg[3 * i + 2] = KluczPunktu(s.ZaX, s.ZaY);
+      t.Sbl = s.Typ > 1;
+      t.StartPoc = s.StartPoc;
+      t.StartMan = s.StartMan;
+      t.Zastepczy = s.Zastepczy;
+      t.KoniecPoc = s.KoniecPoc;
+      t.KoniecPocBezPowiazania = s.KoniecPocBezPowiazania;
+      t.ToSp = s.ToSp;
     }
+    sygnalyPoNazwie.DodajKolejne(std::span(nazwy).first(ls), numery.data());
+    uint64_t* kluczeZw = kluczeSyg + 3 * ls;
+    for (size_t i = 0; i < lz; ++i) kluczeZw[i] = KluczPunktu(n.ZwrotniceWk[i].PozycjaX, n.ZwrotniceWk[i].PozycjaY);
+    for (size_t i = 0; i < n.BLinie.size(); ++i) bliniePoNazwie.Dodaj(n.BLinie[i].Nazwa, int32_t(i));
+
+    // Most points are shared by a section end and a signal or a switch: room for about this many.
+    TNumeracja<uint64_t> punkty(2 * lo + ls);
+    punkty.Numeruj(klucze, numery.data());
+    for (size_t i = 0; i < lo; ++i) {
+      odc[i].P1 = numery[4 * i];
+      odc[i].P2 = numery[4 * i + 1];
+      odc[i].S1 = numery[4 * i + 2];
+      odc[i].S2 = numery[4 * i + 3];
+    }
+    const int32_t* numerySyg = numery.data() + 4 * lo;
+    for (size_t i = 0; i < ls; ++i) {
+      syg[i].Poz = numerySyg[3 * i];
+      syg[i].Przed = numerySyg[3 * i + 1];
+      syg[i].Za = numerySyg[3 * i + 2];
+    }
+    std::copy_n(numerySyg + 3 * ls, lz, zwrotnicaPoz.begin());
+    punktow = punkty.Liczba();
+
+    odcinkiPoNazwie.Zbuduj();
+    sygnalyPoNazwie.Zbuduj();
+    bliniePoNazwie.Zbuduj();
+    sygnalyPoz = TGrupy(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(ls); ++i) dodaj(syg[size_t(i)].Poz, i);
+    });
+    sygnalyPrzedZa = TGrupy(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(ls); ++i) {
+        const TSyg& t = syg[size_t(i)];
+        dodaj(t.Przed, i);
+        if (t.Za != t.Przed) dodaj(t.Za, i);
+      }
+    });
+    odcinkiP = TGrupy(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(lo); ++i) {
+        const TOdc& c = odc[size_t(i)];
+        dodaj(c.P1, i);
+        if (c.P2 != c.P1) dodaj(c.P2, i);
+      }
+    });
+    odcinkiS1 = TGrupy(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(lo); ++i)
+        if (odc[size_t(i)].Nazwany) dodaj(odc[size_t(i)].S1, i);
+    });
+    odcinkiS2 = TGrupy(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(lo); ++i)
+        if (odc[size_t(i)].Nazwany) dodaj(odc[size_t(i)].S2, i);
+    });
+    zwrotnicePoz = TGrupy(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(zwrotnicaPoz.size()); ++i) dodaj(zwrotnicaPoz[size_t(i)], i);
+    });
   }
 };
 
@@ -97,44 +255,44 @@ bool KonczySie(const std::string& t, std::string_view k) {
 }
 
 // 1. Sections of several circuit names and the single-name sections sharing the first of them.
-void OdcinkiWielonazwowe(Nastawnia& n, const TMapyLaczenia& m) {
-  const TMapaNazw& poNazwie = m.odcinkiPoNazwie;
-  for (size_t a = 0; a < n.Odcinki.size(); ++a) {
-    TOdcinek& A = n.Odcinki[a];
-    if (A.InneNazwyIT.empty()) continue;
-    for (int32_t b : poNazwie.Pod(A.NazwaIT)) {
-      TOdcinek& B = n.Odcinki[b];
-      if (size_t(b) == a || !B.InneNazwyIT.empty()) continue;
-      B.CzescWielonazwowego = 1;
-      if (!B.NazwaToru.empty()) A.MaWspolnyTor = 1;
+void OdcinkiWielonazwowe(Nastawnia& n, const TDaneLaczenia& d) {
+  for (size_t a = 0; a < d.odc.size(); ++a) {
+    const TOdc& A = d.odc[a];
+    if (!A.Wielonazwowy) continue;
+    for (int32_t b : d.odcinkiPoNazwie.PodNumerem(A.Nazwa)) {
+      const TOdc& B = d.odc[size_t(b)];
+      if (size_t(b) == a || B.Wielonazwowy) continue;
+      n.Odcinki[size_t(b)].CzescWielonazwowego = 1;
+      if (B.MaTor) n.Odcinki[a].MaWspolnyTor = 1;
     }
   }
 }
 
 // 2. A train number may be typed on every section of a circuit that shows one.
-void NumeryDoWpisania(Nastawnia& n) {
+void NumeryDoWpisania(Nastawnia& n, const TDaneLaczenia& d) {
   // How many sections that show train numbers each circuit key has; a section qualifies when such a
-  // section other than itself shares its key. Each section's key is taken once.
-  const size_t lo = n.Odcinki.size();
-  std::vector<std::string> klucze(lo);
-  std::vector<int32_t> numer(lo);
-  TNumeracjaNazw numery(lo);
-  for (size_t i = 0; i < lo; ++i) {
-    klucze[i] = KluczNazwy(n, n.Odcinki[i].NazwaIT);
-    numer[i] = numery.Numer(klucze[i]);
+  // section other than itself shares its key. Sections of one name share its key, so the key is taken
+  // once for each distinct name.
+  const TPoNazwie& nazwy = d.odcinkiPoNazwie;
+  const size_t ln = size_t(nazwy.Liczba());
+  std::vector<std::string> klucze(ln);
+  std::vector<int32_t> numerKlucza(ln);
+  TNumeracjaNazw numery(ln);
+  for (size_t g = 0; g < ln; ++g) {
+    klucze[g] = KluczNazwy(n, nazwy.Nazwa(int32_t(g)));
+    numerKlucza[g] = numery.Numer(klucze[g]);
   }
-  auto pokazuje = [](const TOdcinek& o) { return o.PokazNumerPociagu && !o.NazwaIT.empty(); };
   std::vector<int32_t> pokazujace(size_t(numery.Liczba()), 0);
-  for (size_t i = 0; i < lo; ++i)
-    if (pokazuje(n.Odcinki[i])) ++pokazujace[size_t(numer[i])];
-  for (size_t i = 0; i < lo; ++i) {
-    TOdcinek& b = n.Odcinki[i];
-    if (pokazujace[size_t(numer[i])] - (pokazuje(b) ? 1 : 0) > 0) b.NumerDoWpisania = 1;
+  for (const TOdc& c : d.odc)
+    if (c.PokazujeNumer) ++pokazujace[size_t(numerKlucza[size_t(c.Nazwa)])];
+  for (size_t i = 0; i < d.odc.size(); ++i) {
+    const TOdc& c = d.odc[i];
+    if (pokazujace[size_t(numerKlucza[size_t(c.Nazwa)])] - c.PokazujeNumer > 0) n.Odcinki[i].NumerDoWpisania = 1;
   }
 }
 
 // 3. The exit signal of every automatic block end.
-void WyjazdyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
+void WyjazdyBlokow(Nastawnia& n, const TPoNazwie& sygnalyPoNazwie) {
   for (size_t l = 0; l < n.BLinie.size(); ++l) {
     TBLin& L = n.BLinie[l];
     for (int32_t s : sygnalyPoNazwie.Pod(L.SygnalPierwszy)) {
@@ -154,12 +312,14 @@ void PrzebiegiDoBlokow(Nastawnia& n) {
   // The ends are compared in array order, each with the name as the earlier ones left it: from the last
   // end that matched, the next one of the current key is the next that can match.
   std::vector<std::string> kluczeB, kluczeP;
-  TMapaNazw bloki, pble;
   for (const TBLin& b : n.BLinie) kluczeB.push_back(KluczNazwy(n, b.Nazwa));
   for (const TPBL& b : n.PBLe) kluczeP.push_back(KluczNazwy(n, b.Nazwa));
+  TPoNazwie bloki(kluczeB.size()), pble(kluczeP.size());
   for (size_t i = 0; i < kluczeB.size(); ++i) bloki.Dodaj(kluczeB[i], int32_t(i));
   for (size_t i = 0; i < kluczeP.size(); ++i) pble.Dodaj(kluczeP[i], int32_t(i));
-  auto zastap = [&](std::string& nazwa, const TMapaNazw& konce, auto&& nowaNazwa) {
+  bloki.Zbuduj();
+  pble.Zbuduj();
+  auto zastap = [&](std::string& nazwa, const TPoNazwie& konce, auto&& nowaNazwa) {
     int32_t od = -1;
     for (;;) {
       const TLista l = konce.Pod(KluczNazwy(n, nazwa));
@@ -178,11 +338,9 @@ void PrzebiegiDoBlokow(Nastawnia& n) {
 }
 
 // 5. The two ends of one automatic block line become partners.
-void PartnerzyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
-  TMapaNazw poNazwie;
-  for (size_t i = 0; i < n.BLinie.size(); ++i) poNazwie.Dodaj(n.BLinie[i].Nazwa, int32_t(i));
+void PartnerzyBlokow(Nastawnia& n, const TDaneLaczenia& d) {
   for (size_t a = 0; a < n.BLinie.size(); ++a) {
-    for (int32_t ib : poNazwie.Pod(n.BLinie[a].NazwaDrugiego)) {
+    for (int32_t ib : d.bliniePoNazwie.Pod(n.BLinie[a].NazwaDrugiego)) {
       const size_t b = size_t(ib);
       if (b <= a) continue;
       TBLin& A = n.BLinie[a];
@@ -203,7 +361,7 @@ void PartnerzyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
       if (A.ObiektSBL && B.ObiektSBL) {
         if (A.ObiektSBL->WariantAPO && B.ObiektSBL->WariantAPO) {
           for (const std::string* nazwa : {&A.SygnalPierwszy, &A.SygnalOstatni, &B.SygnalPierwszy, &B.SygnalOstatni})
-            for (int32_t s : sygnalyPoNazwie.Pod(*nazwa)) n.Sygnaly[s].SygnalAPO = 1;
+            for (int32_t s : d.sygnalyPoNazwie.Pod(*nazwa)) n.Sygnaly[s].SygnalAPO = 1;
         }
       }
     }
@@ -211,116 +369,128 @@ void PartnerzyBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
 }
 
 // 6. The signal at which exit routes towards a semi-automatic block end end.
-void KonceBlokowPolsamoczynnych(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie) {
+void KonceBlokowPolsamoczynnych(Nastawnia& n, const TPoNazwie& sygnalyPoNazwie) {
   for (size_t p = 0; p < n.PBLe.size(); ++p)
     for (int32_t s : sygnalyPoNazwie.Pod(n.PBLe[p].SygnalKonca)) n.Sygnaly[s].IndeksPBL = int32_t(p);
 }
 
 // 7. Block signals standing back to back.
-void SygnalyNaprzeciw(Nastawnia& n, const TMapyLaczenia& m) {
-  for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
-    if (n.Sygnaly[i].Typ <= 1) continue;
-    const int32_t x = n.Sygnaly[i].PozycjaX, y = n.Sygnaly[i].PozycjaY;
-    for (const TMapaPunktow* mapa : {&m.sygnalyPrzed, &m.sygnalyZa})
-      for (int32_t t : mapa->Pod(x, y))
-        if (size_t(t) != i && n.Sygnaly[t].Typ > 1) {
-          n.Sygnaly[i].NaprzeciwGlownego = 1;
-          n.Sygnaly[t].NaprzeciwGlownego = 1;
-        }
+void SygnalyNaprzeciw(Nastawnia& n, const TDaneLaczenia& d) {
+  for (size_t i = 0; i < d.syg.size(); ++i) {
+    if (!d.syg[i].Sbl) continue;
+    for (int32_t t : d.sygnalyPrzedZa.Pod(d.syg[i].Poz))
+      if (size_t(t) != i && d.syg[size_t(t)].Sbl) {
+        n.Sygnaly[i].NaprzeciwGlownego = 1;
+        n.Sygnaly[t].NaprzeciwGlownego = 1;
+      }
   }
 }
 
 // 8. The open line: the sections beyond the line signals, the To/Sp signals on it, and the ends at
 // which a line signal stands. The three passes repeat until a whole round changes nothing; each pass
-// reads the marks as earlier elements of the same pass left them.
-void Szlak(Nastawnia& n, const TMapyLaczenia& m) {
-  const TMapaPunktow &sygnalyPoz = m.sygnalyPoz, &sygnalyPrzed = m.sygnalyPrzed, &sygnalyZa = m.sygnalyZa;
-  const TMapaNazw& odcinkiPoNazwie = m.odcinkiPoNazwie;
-  TMapaPunktow odcS1, odcS2;  // sections of the track graph under their outer points
-  for (size_t i = 0; i < n.Odcinki.size(); ++i) {
-    const TOdcinek& o = n.Odcinki[i];
-    if (o.NazwaIT.empty()) continue;
-    odcS1.Dodaj(o.S1X, o.S1Y, int32_t(i));
-    odcS2.Dodaj(o.S2X, o.S2Y, int32_t(i));
+// reads the marks as earlier elements of the same pass left them. The rounds work on the small copies
+// (the section marks live in TOdc), and the marks go back to the records at the end.
+void Szlak(Nastawnia& n, TDaneLaczenia& d) {
+  struct TSygSzlaku {
+    uint8_t Liniowy;     // Typ > 1 or the exit signal of a block end; a marked station signal is one too
+    uint8_t Oznaczalny;  // To/Sp and no train start: it can be marked a station signal
+    uint8_t Stacyjny;    // OznaczonyStacyjny
+    uint8_t Glowny, APO, Naprzeciw, Zmieniony;
+  };
+  std::vector<TSygSzlaku> s(d.syg.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const TSygn& S = n.Sygnaly[i];
+    const TSyg& T = d.syg[i];
+    s[i] = {uint8_t(T.Sbl || S.IndeksBLin >= 0), uint8_t(T.ToSp && !T.StartPoc), S.OznaczonyStacyjny,
+            uint8_t(S.GlownyBLin != 0), uint8_t(S.SygnalAPO != 0), uint8_t(S.NaprzeciwGlownego != 0), 0};
   }
-  auto liniowy = [&](const TSygn& s) { return s.Typ > 1 || s.OznaczonyStacyjny || s.IndeksBLin >= 0; };
-  auto oznaczalny = [&](const TSygn& t) { return t.ToSp && !t.OznaczonyStacyjny && !t.StartPoc; };
-
-  // The two ends of a section as pass b sees them: outer point (by map), inner point and the marks.
-  struct KoniecOdcinka {
-    const TMapaPunktow* mapa;
-    int32_t TOdcinek::*px;
-    int32_t TOdcinek::*py;
-    uint8_t TOdcinek::*sygnalNaKoncu;
-    uint8_t TOdcinek::*pojedynczy;
-  };
-  const KoniecOdcinka konce[2] = {
-      {&odcS1, &TOdcinek::P1X, &TOdcinek::P1Y, &TOdcinek::SygnalNaKoncu1, &TOdcinek::SygnalNaKoncu1Pojedynczy},
-      {&odcS2, &TOdcinek::P2X, &TOdcinek::P2Y, &TOdcinek::SygnalNaKoncu2, &TOdcinek::SygnalNaKoncu2Pojedynczy},
-  };
-
+  auto liniowy = [&](const TSygSzlaku& l) { return l.Liniowy || l.Stacyjny; };
   bool zmiana = true;
+  auto oznaczSygnaly = [&](TLista ts) {
+    for (int32_t t : ts) {
+      TSygSzlaku& T = s[size_t(t)];
+      if (T.Oznaczalny && !T.Stacyjny) {
+        T.Stacyjny = 1;
+        T.Zmieniony = 1;
+        zmiana = true;
+      }
+    }
+  };
+  const TGrupy* odcinkiS[2] = {&d.odcinkiS1, &d.odcinkiS2};
+
   while (zmiana) {
     zmiana = false;
     // a. To/Sp signals just beyond a line signal
-    for (size_t l = 0; l < n.Sygnaly.size(); ++l) {
-      const TSygn& L = n.Sygnaly[l];
-      if (!liniowy(L)) continue;
-      const int32_t zaX = L.ZaX, zaY = L.ZaY, przedX = L.PrzedX, przedY = L.PrzedY;
-      const bool glowny = L.GlownyBLin != 0;
-      auto oznacz = [&](TLista ts) {
-        for (int32_t t : ts)
-          if (oznaczalny(n.Sygnaly[t])) Oznacz(n.Sygnaly[t].OznaczonyStacyjny, zmiana);
-      };
-      if (!glowny) oznacz(sygnalyPoz.Pod(zaX, zaY));
-      oznacz(sygnalyPoz.Pod(przedX, przedY));
+    for (size_t l = 0; l < s.size(); ++l) {
+      if (!liniowy(s[l])) continue;
+      if (!s[l].Glowny) oznaczSygnaly(d.sygnalyPoz.Pod(d.syg[l].Za));
+      oznaczSygnaly(d.sygnalyPoz.Pod(d.syg[l].Przed));
     }
     // b. sections whose outer point is a line signal's position
-    for (size_t l = 0; l < n.Sygnaly.size(); ++l) {
-      const TSygn& L = n.Sygnaly[l];
+    for (size_t l = 0; l < s.size(); ++l) {
+      const TSygSzlaku& L = s[l];
       if (!liniowy(L)) continue;
-      const bool naKoncu = !L.SygnalAPO && !L.OznaczonyStacyjny;
-      for (const KoniecOdcinka& k : konce) {
-        for (int32_t c : k.mapa->Pod(L.PozycjaX, L.PozycjaY)) {
-          TOdcinek& C = n.Odcinki[c];
-          if (!(L.PrzedX == C.*k.px && L.PrzedY == C.*k.py) && L.GlownyBLin) continue;
-          Oznacz(C.OdcinekSzlakowy, zmiana);
+      const bool naKoncu = !L.APO && !L.Stacyjny;
+      for (int k = 0; k < 2; ++k) {
+        for (int32_t c : odcinkiS[k]->Pod(d.syg[l].Poz)) {
+          TOdc& C = d.odc[size_t(c)];
+          if (d.syg[l].Przed != (k == 0 ? C.P1 : C.P2) && L.Glowny) continue;
+          C.ZmienionySzlak = 1;
+          Oznacz(C.Szlakowy, zmiana);
           if (naKoncu) {
-            Oznacz(C.*k.sygnalNaKoncu, zmiana);
-            C.*k.pojedynczy = !L.NaprzeciwGlownego;
+            Oznacz(C.NaKoncu[k], zmiana);
+            C.Pojedynczy[k] = !L.Naprzeciw;
           }
         }
       }
     }
     // c. spread along the open line
-    for (size_t c = 0; c < n.Odcinki.size(); ++c) {
-      if (!n.Odcinki[c].OdcinekSzlakowy) continue;
-      const TOdcinek& C = n.Odcinki[c];  // the loops below mark only other sections and signals
-      for (const TMapaPunktow* m : {&sygnalyZa, &sygnalyPrzed})
-        for (int32_t t : m->Pod(C.P1X, C.P1Y))
-          if (oznaczalny(n.Sygnaly[t])) Oznacz(n.Sygnaly[t].OznaczonyStacyjny, zmiana);
-      for (const TMapaPunktow* m : {&sygnalyZa, &sygnalyPrzed})
-        for (int32_t t : m->Pod(C.P2X, C.P2Y))
-          if (oznaczalny(n.Sygnaly[t])) Oznacz(n.Sygnaly[t].OznaczonyStacyjny, zmiana);
-      for (const auto& [x, y] : {std::pair{C.S1X, C.S1Y}, std::pair{C.S2X, C.S2Y}})
-        for (int32_t d : m.odcinkiP.Pod(x, y))
-          if (size_t(d) != c && !n.Odcinki[d].NazwaIT.empty()) Oznacz(n.Odcinki[d].OdcinekSzlakowy, zmiana);
-      if (!C.NazwaIT.empty())
-        for (int32_t d : odcinkiPoNazwie.Pod(C.NazwaIT))
-          if (size_t(d) != c && !n.Odcinki[d].OdcinekSzlakowy) Oznacz(n.Odcinki[d].OdcinekSzlakowy, zmiana);
+    for (size_t c = 0; c < d.odc.size(); ++c) {
+      const TOdc& C = d.odc[c];  // the loops below mark only other sections and signals
+      if (!C.Szlakowy) continue;
+      oznaczSygnaly(d.sygnalyPrzedZa.Pod(C.P1));
+      oznaczSygnaly(d.sygnalyPrzedZa.Pod(C.P2));
+      for (int32_t p : {C.S1, C.S2})
+        for (int32_t e : d.odcinkiP.Pod(p)) {
+          TOdc& D = d.odc[size_t(e)];
+          if (size_t(e) == c || !D.Nazwany) continue;
+          D.ZmienionySzlak = 1;
+          Oznacz(D.Szlakowy, zmiana);
+        }
+      if (C.Nazwany)
+        for (int32_t e : d.odcinkiPoNazwie.PodNumerem(C.Nazwa)) {
+          TOdc& D = d.odc[size_t(e)];
+          if (size_t(e) == c || D.Szlakowy) continue;
+          D.ZmienionySzlak = 1;
+          Oznacz(D.Szlakowy, zmiana);
+        }
     }
   }
 
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i].Zmieniony) n.Sygnaly[i].OznaczonyStacyjny = s[i].Stacyjny;
+  for (size_t c = 0; c < d.odc.size(); ++c) {
+    const TOdc& C = d.odc[c];
+    if (!C.ZmienionySzlak) continue;
+    TOdcinek& o = n.Odcinki[c];
+    o.OdcinekSzlakowy = C.Szlakowy;
+    o.SygnalNaKoncu1 = C.NaKoncu[0];
+    o.SygnalNaKoncu2 = C.NaKoncu[1];
+    o.SygnalNaKoncu1Pojedynczy = C.Pojedynczy[0];
+    o.SygnalNaKoncu2Pojedynczy = C.Pojedynczy[1];
+  }
+
   // Overview sections of the open line: a line end is where another circuit touches them.
-  const TMapaPunktow& wszystkieP = m.odcinkiP;
-  for (TOdcinek& C : n.Odcinki) {
-    if (!C.OdcinekSzlakowy || !C.Pogladowy) continue;
-    for (int32_t d : wszystkieP.Pod(C.S1X, C.S1Y))
-      if (n.Odcinki[d].NazwaIT != C.NazwaIT) C.PogladNaKoncu1 = 1;
-    for (int32_t d : wszystkieP.Pod(C.S2X, C.S2Y))
-      if (n.Odcinki[d].NazwaIT != C.NazwaIT) C.PogladNaKoncu2 = 1;
-    C.SygnalNaKoncu1 = C.PogladNaKoncu1;
-    C.SygnalNaKoncu2 = C.PogladNaKoncu2;
+  for (size_t c = 0; c < d.odc.size(); ++c) {
+    const TOdc& C = d.odc[c];
+    if (!C.Szlakowy || !n.Odcinki[c].Pogladowy) continue;
+    TOdcinek& o = n.Odcinki[c];
+    for (int32_t e : d.odcinkiP.Pod(C.S1))
+      if (d.odc[size_t(e)].Nazwa != C.Nazwa) o.PogladNaKoncu1 = 1;
+    for (int32_t e : d.odcinkiP.Pod(C.S2))
+      if (d.odc[size_t(e)].Nazwa != C.Nazwa) o.PogladNaKoncu2 = 1;
+    o.SygnalNaKoncu1 = o.PogladNaKoncu1;
+    o.SygnalNaKoncu2 = o.PogladNaKoncu2;
   }
 }
 
@@ -331,11 +501,12 @@ bool PredkosciRkpd(const TZwWk& z) {
 }
 
 void RozjazdyPodwojne(Nastawnia& n) {
-  TMapaNazw cdPoRdzeniu;
+  TPoNazwie cdPoRdzeniu(n.ZwrotniceWk.size());
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     const std::string& nazwa = n.ZwrotniceWk[i].Nazwa;
     if (KonczySie(nazwa, "cd")) cdPoRdzeniu.Dodaj(std::string_view(nazwa).substr(0, nazwa.size() - 2), int32_t(i));
   }
+  cdPoRdzeniu.Zbuduj();
   for (size_t a = 0; a < n.ZwrotniceWk.size(); ++a) {
     const TZwWk& A = n.ZwrotniceWk[a];
     if (!KonczySie(A.Nazwa, "ab") || !PredkosciRkpd(A)) continue;
@@ -353,44 +524,54 @@ void RozjazdyPodwojne(Nastawnia& n) {
 }
 
 // 10. A switch circuit must be drawn by at least one section.
-void ObwodyZwrotnic(Nastawnia& n, const TMapyLaczenia& m) {
+void ObwodyZwrotnic(Nastawnia& n, const TDaneLaczenia& d) {
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     const TZwWk& z = n.ZwrotniceWk[i];
-    if (z.NazwaIT.empty() || !m.odcinkiPoNazwie.Pod(z.NazwaIT).empty()) continue;
+    if (z.NazwaIT.empty() || !d.odcinkiPoNazwie.Pod(z.NazwaIT).empty()) continue;
     Loguj(n, 'A', "Nieprawidłowo zobrazowany odcinek " + z.NazwaIT + " (sam obiekt zwr./Wk " + z.Nazwa + ")");
   }
 }
 
 // 11. Coupled switches name each other, and their circuits touch.
-void Sprzezenia(Nastawnia& n, const TMapyLaczenia& m) {
-  const TMapaNazw &poNazwie = m.zwrotnicePoNazwie, &odcinkiPoNazwie = m.odcinkiPoNazwie;
+void Sprzezenia(Nastawnia& n, const TDaneLaczenia& d) {
+  size_t sprzezonych = 0;
+  for (const TZwWk& z : n.ZwrotniceWk) sprzezonych += !z.Sprzezona.empty();
+  if (sprzezonych == 0) return;
+  TPoNazwie poNazwie(n.ZwrotniceWk.size());
+  for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) poNazwie.Dodaj(n.ZwrotniceWk[i].Nazwa, int32_t(i));
+  poNazwie.Zbuduj();
 
   auto punktyZwrotnicy = [&](const TZwWk& z) {
-    return std::vector<uint64_t>{KluczPunktu(z.WspolnyX, z.WspolnyY), KluczPunktu(z.PlusX, z.PlusY),
-                                 KluczPunktu(z.MinusX, z.MinusY)};
+    return std::array<uint64_t, 3>{KluczPunktu(z.WspolnyX, z.WspolnyY), KluczPunktu(z.PlusX, z.PlusY),
+                                   KluczPunktu(z.MinusX, z.MinusY)};
   };
-  auto punktyObwodu = [&](const std::string& nazwa) {
-    std::unordered_set<uint64_t> p;
-    for (int32_t o : odcinkiPoNazwie.Pod(nazwa)) {
-      p.insert(KluczPunktu(n.Odcinki[o].P1X, n.Odcinki[o].P1Y));
-      p.insert(KluczPunktu(n.Odcinki[o].P2X, n.Odcinki[o].P2Y));
+  // The points of a circuit's sections, sorted, each once.
+  auto punktyObwodu = [&](const std::string& nazwa, std::vector<uint64_t>& p) {
+    p.clear();
+    for (int32_t o : d.odcinkiPoNazwie.Pod(nazwa)) {
+      p.push_back(KluczPunktu(n.Odcinki[o].P1X, n.Odcinki[o].P1Y));
+      p.push_back(KluczPunktu(n.Odcinki[o].P2X, n.Odcinki[o].P2Y));
     }
-    return p;
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
   };
+  auto zawiera = [](const std::vector<uint64_t>& p, uint64_t k) { return std::binary_search(p.begin(), p.end(), k); };
+  std::vector<uint64_t> oa, ob;
   auto sasiaduja = [&](const TZwWk& A, const TZwWk& B) {
-    const std::vector<uint64_t> pa = punktyZwrotnicy(A), pb = punktyZwrotnicy(B);
+    const std::array<uint64_t, 3> pa = punktyZwrotnicy(A), pb = punktyZwrotnicy(B);
     const uint64_t pozA = KluczPunktu(A.PozycjaX, A.PozycjaY), pozB = KluczPunktu(B.PozycjaX, B.PozycjaY);
     for (uint64_t p : pb)
       if (p == pozA) return true;
     for (uint64_t p : pa)
       if (p == pozB) return true;
-    const std::unordered_set<uint64_t> oa = punktyObwodu(A.NazwaIT), ob = punktyObwodu(B.NazwaIT);
+    punktyObwodu(A.NazwaIT, oa);
+    punktyObwodu(B.NazwaIT, ob);
     for (uint64_t p : pb)
-      if (oa.count(p)) return true;
+      if (zawiera(oa, p)) return true;
     for (uint64_t p : pa)
-      if (ob.count(p)) return true;
+      if (zawiera(ob, p)) return true;
     for (uint64_t p : oa)
-      if (ob.count(p)) return true;
+      if (zawiera(ob, p)) return true;
     return false;
   };
 
@@ -411,19 +592,20 @@ void Sprzezenia(Nastawnia& n, const TMapyLaczenia& m) {
 
 // 12. A train route end with no tie to the next signal: the section at the last signal of the chain of
 // To/Sp signals beyond it.
-void LancuchyKoncow(Nastawnia& n, const TMapaPunktow& sygnalyPoz, const TMapaPunktow& odcinkiP) {
-  TMapaPunktow toSpZa;
-  for (size_t i = 0; i < n.Sygnaly.size(); ++i)
-    if (n.Sygnaly[i].ToSp) toSpZa.Dodaj(n.Sygnaly[i].ZaX, n.Sygnaly[i].ZaY, int32_t(i));
-  for (size_t e = 0; e < n.Sygnaly.size(); ++e) {
-    TSygn& E = n.Sygnaly[e];
+void LancuchyKoncow(Nastawnia& n, const TDaneLaczenia& d) {
+  const TGrupy toSpZa(d.punktow, [&](auto&& dodaj) {
+    for (int32_t i = 0; i < int32_t(d.syg.size()); ++i)
+      if (d.syg[size_t(i)].ToSp) dodaj(d.syg[size_t(i)].Za, i);
+  });
+  std::vector<int32_t> lancuch;
+  for (size_t e = 0; e < d.syg.size(); ++e) {
+    const TSyg& E = d.syg[e];
     if (!E.KoniecPoc || !E.KoniecPocBezPowiazania || E.StartPoc) continue;
-    const TLista startowe = sygnalyPoz.Pod(E.ZaX, E.ZaY);
-    for (int32_t s : startowe) {
-      std::vector<int32_t> lancuch{s};
+    for (int32_t s : d.sygnalyPoz.Pod(E.Za)) {
+      lancuch.assign(1, s);
       int32_t biezacy = s;
       for (;;) {
-        TLista kolejne = toSpZa.Pod(n.Sygnaly[biezacy].PozycjaX, n.Sygnaly[biezacy].PozycjaY);
+        TLista kolejne = toSpZa.Pod(d.syg[size_t(biezacy)].Poz);
         if (kolejne.empty()) break;
         const int32_t nastepny = kolejne.back();
         bool byl = false;
@@ -434,44 +616,38 @@ void LancuchyKoncow(Nastawnia& n, const TMapaPunktow& sygnalyPoz, const TMapaPun
       }
       // each named section found is stored over the last: a chain that ends at no section keeps
       // what an earlier signal beyond the end found
-      for (int32_t o : odcinkiP.Pod(n.Sygnaly[biezacy].PrzedX, n.Sygnaly[biezacy].PrzedY))
-        if (!n.Odcinki[o].NazwaIT.empty()) E.OdcinekKoncaLancucha = o;
+      for (int32_t o : d.odcinkiP.Pod(d.syg[size_t(biezacy)].Przed))
+        if (d.odc[size_t(o)].Nazwany) n.Sygnaly[e].OdcinekKoncaLancucha = o;
     }
   }
 }
 
 // 13. The line-block ends go to the TD2 line-block component, and each automatic block end learns the
 // sections next to its own and its partner's signals.
-void RejestracjaBlokow(Nastawnia& n, const TMapaNazw& sygnalyPoNazwie, const TMapaPunktow& odcinkiP) {
+void RejestracjaBlokow(Nastawnia& n, const TDaneLaczenia& d) {
   if (!n.pPBLTD2) n.pPBLTD2 = std::make_unique<TPBLTD2>();
   for (size_t p = 0; p < n.PBLe.size(); ++p) n.pPBLTD2->DodajLinie(int32_t(p), n.PBLe[p].Nazwa, n.PBLe[p].NumerKonca);
   for (size_t b = 0; b < n.BLinie.size(); ++b)
     n.pPBLTD2->DodajLinie(int32_t(b) + 1000, n.BLinie[b].Nazwa, n.BLinie[b].NumerKonca);
 
-  auto ostatniOdcinekPrzed = [&](int32_t sygnal) {
-    TLista l = odcinkiP.Pod(n.Sygnaly[sygnal].PrzedX, n.Sygnaly[sygnal].PrzedY);
-    return l.empty() ? -1 : l.back();
-  };
-  TMapaNazw bloki;
-  for (size_t i = 0; i < n.BLinie.size(); ++i) bloki.Dodaj(n.BLinie[i].Nazwa, int32_t(i));
+  auto odcinkiPrzed = [&](int32_t sygnal) { return d.odcinkiP.Pod(d.syg[size_t(sygnal)].Przed); };
   for (size_t l = 0; l < n.BLinie.size(); ++l) {
-    for (int32_t m : bloki.Pod(n.BLinie[l].NazwaDrugiego)) {
+    for (int32_t m : d.bliniePoNazwie.Pod(n.BLinie[l].NazwaDrugiego)) {
       TBLin& L = n.BLinie[l];
       const TBLin& M = n.BLinie[m];
       if (L.SygnalWyjazdowy >= 0) {
-        const int32_t o = ostatniOdcinekPrzed(L.SygnalWyjazdowy);
-        if (o >= 0) L.Odcinek1 = o;
+        const TLista przed = odcinkiPrzed(L.SygnalWyjazdowy);
+        if (!przed.empty()) L.Odcinek1 = przed.back();
       }
       if (M.SygnalWyjazdowy >= 0) {
-        const TSygn& W = n.Sygnaly[M.SygnalWyjazdowy];
-        TLista os = sygnalyPoNazwie.Pod(M.SygnalOstatni);
+        TLista os = d.sygnalyPoNazwie.Pod(M.SygnalOstatni);
         const int32_t O = os.empty() ? -1 : os.back();
         // Over all sections: one at W's point before is the second section, else one at O's point
         // before the third; the last of each wins.
-        TLista przyW = odcinkiP.Pod(W.PrzedX, W.PrzedY);
+        TLista przyW = odcinkiPrzed(M.SygnalWyjazdowy);
         if (!przyW.empty()) L.Odcinek2 = przyW.back();
         if (O >= 0) {
-          TLista przyO = odcinkiP.Pod(n.Sygnaly[O].PrzedX, n.Sygnaly[O].PrzedY);
+          TLista przyO = odcinkiPrzed(O);
           for (auto c = przyO.rbegin(); c != przyO.rend(); ++c) {
             if (std::find(przyW.begin(), przyW.end(), *c) != przyW.end()) continue;
             L.Odcinek3 = *c;
@@ -496,40 +672,65 @@ void ZnacznikiSDH(Nastawnia& n) {
 }
 
 // 15. Train route ends standing head to head with a train start signal, drawn by the Ie-104 rule.
-void KonceNaprzeciw(Nastawnia& n, const TMapaPunktow& sygnalyPoz) {
+void KonceNaprzeciw(Nastawnia& n, const TDaneLaczenia& d) {
   if (!n.SymbSygnKPIe104) return;
-  for (TSygn& E : n.Sygnaly) {
+  for (size_t e = 0; e < d.syg.size(); ++e) {
+    const TSyg& E = d.syg[e];
     if (!E.KoniecPoc || E.StartPoc || E.Zastepczy || E.StartMan) continue;
-    for (int32_t s : sygnalyPoz.Pod(E.ZaX, E.ZaY)) {
-      const TSygn& S = n.Sygnaly[s];
-      if (S.StartPoc && !S.StartMan && S.ZaX == E.PozycjaX && S.ZaY == E.PozycjaY) E.NaprzeciwKonca = 1;
+    for (int32_t s : d.sygnalyPoz.Pod(E.Za)) {
+      const TSyg& S = d.syg[size_t(s)];
+      if (S.StartPoc && !S.StartMan && S.Za == E.Poz) n.Sygnaly[e].NaprzeciwKonca = 1;
     }
   }
 }
 
 // 16. Skews spread between sections and switches that touch at a vertical end; a skewed switch's
-// diverging branch point moves along its row.
-void Skosy(Nastawnia& n, const TMapyLaczenia& m) {
-  const TMapaPunktow& zwrotnicePoz = m.zwrotnicePoz;
+// diverging branch point moves along its row. The rounds work on the small copies, and the marks go
+// back to the records at the end.
+void Skosy(Nastawnia& n, TDaneLaczenia& d) {
+  struct TZwSkosu {
+    uint8_t Skosna, PrzyOdcinku, Zmieniona;
+  };
+  std::vector<TZwSkosu> z(n.ZwrotniceWk.size());
+  for (size_t i = 0; i < z.size(); ++i) {
+    const TZwWk& Z = n.ZwrotniceWk[i];
+    z[i] = {uint8_t(Z.Skos12 || Z.Skos13), Z.PrzyOdcinkuSkosnym, 0};
+  }
   bool zmiana = true;
   while (zmiana) {
     zmiana = false;
-    for (TOdcinek& C : n.Odcinki)
-      if (C.Skos12 || C.Skos13) Oznacz(C.PrzyZwrotnicySkosnej, zmiana);
-    for (TOdcinek& C : n.Odcinki) {
-      if (C.S1X != C.P1X && C.S2X != C.P2X) continue;
-      for (const auto& [x, y] : {std::pair{C.S1X, C.S1Y}, std::pair{C.S2X, C.S2Y}}) {
-        for (int32_t z : zwrotnicePoz.Pod(x, y)) {
-          TZwWk& Z = n.ZwrotniceWk[z];
-          if (C.Skos12 || C.Skos13 || C.PrzyZwrotnicySkosnej)
-            Oznacz(Z.PrzyOdcinkuSkosnym, zmiana);
-          else if (Z.Skos12 || Z.Skos13 || Z.PrzyOdcinkuSkosnym)
-            Oznacz(C.PrzyZwrotnicySkosnej, zmiana);
+    for (TOdc& C : d.odc)
+      if (C.Skosny && !C.PrzySkosnej) {
+        C.PrzySkosnej = 1;
+        C.ZmienionySkos = 1;
+        zmiana = true;
+      }
+    for (TOdc& C : d.odc) {
+      if (!C.Pionowy) continue;
+      for (int32_t p : {C.S1, C.S2}) {
+        for (int32_t i : d.zwrotnicePoz.Pod(p)) {
+          TZwSkosu& Z = z[size_t(i)];
+          if (C.Skosny || C.PrzySkosnej) {
+            if (!Z.PrzyOdcinku) {
+              Z.PrzyOdcinku = 1;
+              Z.Zmieniona = 1;
+              zmiana = true;
+            }
+          } else if (Z.Skosna || Z.PrzyOdcinku) {
+            C.PrzySkosnej = 1;
+            C.ZmienionySkos = 1;
+            zmiana = true;
+          }
         }
-        if (C.S1X == C.S2X && C.S1Y == C.S2Y) break;  // one cell: its switches once
+        if (C.S1 == C.S2) break;  // one cell: its switches once
       }
     }
   }
+  for (size_t c = 0; c < d.odc.size(); ++c)
+    if (d.odc[c].ZmienionySkos) n.Odcinki[c].PrzyZwrotnicySkosnej = d.odc[c].PrzySkosnej;
+  for (size_t i = 0; i < z.size(); ++i)
+    if (z[i].Zmieniona) n.ZwrotniceWk[i].PrzyOdcinkuSkosnym = z[i].PrzyOdcinku;
+
   for (TZwWk& Z : n.ZwrotniceWk) {
     if (!Z.Skos12 && !Z.Skos13) continue;
     if (Z.Vplus == 0 || Z.Vminus == 0) {  // a derailer is never drawn skewed
@@ -553,23 +754,23 @@ void Skosy(Nastawnia& n, const TMapyLaczenia& m) {
 }  // namespace
 
 void PolaczPoWczytaniu(Nastawnia& n) {
-  const TMapyLaczenia m(n);
-  OdcinkiWielonazwowe(n, m);
-  NumeryDoWpisania(n);
-  WyjazdyBlokow(n, m.sygnalyPoNazwie);
+  TDaneLaczenia d(n);
+  OdcinkiWielonazwowe(n, d);
+  NumeryDoWpisania(n, d);
+  WyjazdyBlokow(n, d.sygnalyPoNazwie);
   PrzebiegiDoBlokow(n);
-  PartnerzyBlokow(n, m.sygnalyPoNazwie);
-  KonceBlokowPolsamoczynnych(n, m.sygnalyPoNazwie);
-  SygnalyNaprzeciw(n, m);
-  Szlak(n, m);
+  PartnerzyBlokow(n, d);
+  KonceBlokowPolsamoczynnych(n, d.sygnalyPoNazwie);
+  SygnalyNaprzeciw(n, d);
+  Szlak(n, d);
   RozjazdyPodwojne(n);
-  ObwodyZwrotnic(n, m);
-  Sprzezenia(n, m);
-  LancuchyKoncow(n, m.sygnalyPoz, m.odcinkiP);
-  RejestracjaBlokow(n, m.sygnalyPoNazwie, m.odcinkiP);
+  ObwodyZwrotnic(n, d);
+  Sprzezenia(n, d);
+  LancuchyKoncow(n, d);
+  RejestracjaBlokow(n, d);
   ZnacznikiSDH(n);
-  KonceNaprzeciw(n, m.sygnalyPoz);
-  Skosy(n, m);
+  KonceNaprzeciw(n, d);
+  Skosy(n, d);
 
   // The track never moves after this point: index it and find its crossings once for every walk.
   n.IndeksToru.Zbuduj(n);

@@ -7,16 +7,7 @@
 #include <utility>
 #include <vector>
 
-// The hash of a whole-number key (a point packed in 64 bits); a key of another type brings its own
-// HaszKlucza, found through its type.
-inline uint64_t HaszKlucza(uint64_t k) {
-  k ^= k >> 30;
-  k *= 0xBF58476D1CE4E5B9ull;
-  k ^= k >> 27;
-  k *= 0x94D049BB133111EBull;
-  k ^= k >> 31;
-  return k;
-}
+#include "model/numeracja_nazw.h"  // HaszKlucza
 
 // A multimap: filled in index order, then on the first lookup laid out as one array of indexes, with
 // the indexes of one key side by side in ascending order, and a flat hash table from each key to its
