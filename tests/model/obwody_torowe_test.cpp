@@ -176,3 +176,36 @@ TEST(ObwodyTorowe, ASignalWithCoincidingCellsEndsTheWalk) {
 }
 
 }  // namespace
+
+// Two joined sections form one circuit exactly when their names have the same key: with the case
+// option off only A-Z are lowered (never the bytes of other letters), with it on the name is the key.
+// Names of every length class the key's hash reads differently (under 4, under 8, 8, longer).
+TEST(ObwodyTorowe, SectionsShareACircuitExactlyWhenTheirNamesHaveOneKey) {
+  struct Przypadek {
+    const char *a, *b;
+    bool rozrWielZn, jeden;
+  } przypadki[] = {
+      {"ab", "AB", false, true},
+      {"ab", "AB", true, false},
+      {"zw13", "ZW13", false, true},
+      {"k0_zw13", "K0_Zw13", false, true},
+      {"k0_zw13", "k0_zw14", false, false},
+      {"torglow1", "TORGLOW1", false, true},
+      {"torglowny_12a", "TorGlowny_12A", false, true},
+      {"torglowny_12a", "torglowny_12b", false, false},
+      {"\xc5\x81\xc3\xb3" "dz", "\xc5\x82\xc3\xb3" "dz", false, false},  // Łódz and łódz: Ł is no A-Z
+      // a byte with its top bit set is never lowered, though its low seven bits spell a capital
+      {"\xc5\x81" "ab", "\xe5\x81" "ab", false, false},
+      {"torglowny_\xc5\x81", "torglowny_\xe5\x81", false, false},
+      {"[a]", "{a}", false, false},  // bytes next to the capitals in ASCII keep their own
+      {"@x^", "`X~", false, false},
+  };
+  for (const Przypadek& c : przypadki) {
+    auto n = std::make_unique<Nastawnia>();
+    n->RozrWielZn = c.rozrWielZn;
+    Odcinek(*n, c.a, {-1, 0}, {0, 0}, {2, 0}, {3, 0});
+    Odcinek(*n, c.b, {2, 0}, {3, 0}, {5, 0}, {6, 0});
+    Zbuduj(*n);
+    EXPECT_EQ(n->OdcinkiIT.size(), c.jeden ? 1u : 2u) << c.a << " / " << c.b << " case option " << c.rozrWielZn;
+  }
+}
