@@ -294,7 +294,10 @@ std::vector<TRodzajLiniiPulpitu> TWczytywanie::Zarezerwuj(const std::vector<std:
   nazwy_.Odcinki.Zarezerwuj(ile(R::Odc));
   nazwy_.Zwrotnice.Zarezerwuj(ile(R::Zw));
   nazwy_.Sygnaly.Zarezerwuj(ile(R::Sygn));
-  if (ile(R::Przsz) > 0) nazwy_.SygnalyWgKlucza.Zarezerwuj(ile(R::Sygn));
+  if (ile(R::Przsz) > 0) {
+    nazwy_.SygnalyWgKlucza.Zarezerwuj(ile(R::Sygn));
+    nazwy_.KluczeSygnalow.reserve(ile(R::Sygn));
+  }
   nazwy_.Przejazdy.Zarezerwuj(ile(R::Prz));
   nazwy_.EtykietyPrzejazdow.Zarezerwuj(ile(R::Prz));
   nazwy_.PrzejazdySz.Zarezerwuj(ile(R::Przsz));
@@ -320,7 +323,7 @@ void TWczytywanie::Odc(const TTokeny& t) {
   } else {
     o.NazwaIT = t.TekstBezNone(1);
   }
-  o.StanyInnychNazw.assign(o.InneNazwyIT.size(), 1);
+  if (!o.InneNazwyIT.empty()) o.StanyInnychNazw.assign(o.InneNazwyIT.size(), 1);
   o.NazwaToru = t.TekstBezNone(2);
   o.S1X = t.Calk(3);
   o.S1Y = t.Calk(4);
