@@ -14,9 +14,6 @@ namespace {
 // End codes of a neighbour: where the walk met it.
 constexpr int32_t KoniecOdcinka1 = 1, KoniecOdcinka2 = 2, KoniecWspolny = 3, KoniecPlus = 4, KoniecMinus = 5;
 
-// The walk over the drawn legs. A leg runs from an inner point to an outer point; it is exactly the walk
-// pair of the track follower (current cell, next cell), so the follower's index finds the elements that
-// have the reversed leg. A switch branch with speed 0 is no leg.
 // Circuit names numbered 0, 1, 2... by their keys, without building the keys: the name is hashed and
 // compared as its key would be (with the layout's case option off only A-Z are lowered). Every section
 // and switch is numbered before any walk, so this is done for thousands of short names at each load;
