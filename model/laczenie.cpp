@@ -59,6 +59,49 @@ class TGrupy {
   std::vector<int32_t> elementy_;
 };
 
+// The elements at each point in several relations (a signal's position, a section's end...), all in
+// one structure: the entries of a point lie together, by relation and within one in ascending order,
+// so that building it takes one count and one pass over the points, whatever the number of relations.
+class TPrzyPunktach {
+ public:
+  TPrzyPunktach() = default;
+  // wpisy(dodaj) calls dodaj(relation, point, element) for every entry, relation after relation in
+  // ascending order, and within one the elements in ascending order, each at most once at a point. It
+  // is called twice: once to count, once to fill.
+  template <class F>
+  TPrzyPunktach(int32_t punktow, F&& wpisy) : od_(size_t(punktow) + 2, 0) {
+    wpisy([&](uint8_t, int32_t p, int32_t) { ++od_[size_t(p) + 2]; });  // as in TGrupy
+    for (size_t p = 1; p < od_.size(); ++p) od_[p] += od_[p - 1];
+    elementy_.resize(size_t(od_.back()));
+    relacje_.resize(size_t(od_.back()));
+    wpisy([&](uint8_t r, int32_t p, int32_t i) {
+      const size_t w = size_t(od_[size_t(p) + 1]++);
+      elementy_[w] = i;
+      relacje_[w] = r;
+    });
+  }
+  TLista Pod(uint8_t r, int32_t p) const {
+    size_t od = size_t(od_[size_t(p)]);
+    const size_t koniec = size_t(od_[size_t(p) + 1]);
+    while (od < koniec && relacje_[od] < r) ++od;
+    size_t doo = od;
+    while (doo < koniec && relacje_[doo] == r) ++doo;
+    return TLista(elementy_.data() + od, doo - od);
+  }
+
+ private:
+  std::vector<int32_t> od_;  // point p: entries [od_[p], od_[p + 1])
+  std::vector<int32_t> elementy_;
+  std::vector<uint8_t> relacje_;
+};
+
+// One relation of TPrzyPunktach.
+struct TRelacjaPunktow {
+  const TPrzyPunktach* punkty;
+  uint8_t relacja;
+  TLista Pod(int32_t p) const { return punkty->Pod(relacja, p); }
+};
+
 // Elements by name: every distinct name numbered once, its elements in ascending order. The names are
 // only viewed: they do not change while linking.
 class TPoNazwie {
@@ -123,12 +166,17 @@ struct TDaneLaczenia {
   std::vector<int32_t> zwrotnicaPoz;  // number of each switch's position
   int32_t punktow = 0;
   TPoNazwie odcinkiPoNazwie, sygnalyPoNazwie, bliniePoNazwie;
-  TGrupy sygnalyPoz;           // signals by position
-  TGrupy sygnalyPrzedZa;       // signals by their point before and their point after
-  TGrupy odcinkiP;             // sections by point 1 and point 2
-  TGrupy odcinkiS1, odcinkiS2; // named sections by outer point 1, by outer point 2
-  TGrupy zwrotnicePoz;         // switches by position
+  TPrzyPunktach przyPunktach;
+  const TRelacjaPunktow sygnalyPoz{&przyPunktach, 0};      // signals by position
+  const TRelacjaPunktow sygnalyPrzedZa{&przyPunktach, 1};  // signals by their point before and after
+  const TRelacjaPunktow odcinkiP{&przyPunktach, 2};        // sections by point 1 and point 2
+  // named sections' ends by outer point: 2 * section + 0 for S1, + 1 for S2
+  const TRelacjaPunktow odcinkiS{&przyPunktach, 3};
+  const TRelacjaPunktow zwrotnicePoz{&przyPunktach, 4};    // switches by position
+  const TRelacjaPunktow toSpZa{&przyPunktach, 5};          // To/Sp signals by their point after
 
+  TDaneLaczenia(const TDaneLaczenia&) = delete;  // the relations point at przyPunktach
+  TDaneLaczenia& operator=(const TDaneLaczenia&) = delete;
   explicit TDaneLaczenia(const Nastawnia& n)
       : odc(n.Odcinki.size()),
         syg(n.Sygnaly.size()),
@@ -210,33 +258,26 @@ struct TDaneLaczenia {
     odcinkiPoNazwie.Zbuduj();
     sygnalyPoNazwie.Zbuduj();
     bliniePoNazwie.Zbuduj();
-    sygnalyPoz = TGrupy(punktow, [&](auto&& dodaj) {
-      for (int32_t i = 0; i < int32_t(ls); ++i) dodaj(syg[size_t(i)].Poz, i);
-    });
-    sygnalyPrzedZa = TGrupy(punktow, [&](auto&& dodaj) {
+    przyPunktach = TPrzyPunktach(punktow, [&](auto&& dodaj) {
+      for (int32_t i = 0; i < int32_t(ls); ++i) dodaj(0, syg[size_t(i)].Poz, i);
       for (int32_t i = 0; i < int32_t(ls); ++i) {
         const TSyg& t = syg[size_t(i)];
-        dodaj(t.Przed, i);
-        if (t.Za != t.Przed) dodaj(t.Za, i);
+        dodaj(1, t.Przed, i);
+        if (t.Za != t.Przed) dodaj(1, t.Za, i);
       }
-    });
-    odcinkiP = TGrupy(punktow, [&](auto&& dodaj) {
       for (int32_t i = 0; i < int32_t(lo); ++i) {
         const TOdc& c = odc[size_t(i)];
-        dodaj(c.P1, i);
-        if (c.P2 != c.P1) dodaj(c.P2, i);
+        dodaj(2, c.P1, i);
+        if (c.P2 != c.P1) dodaj(2, c.P2, i);
       }
-    });
-    odcinkiS1 = TGrupy(punktow, [&](auto&& dodaj) {
       for (int32_t i = 0; i < int32_t(lo); ++i)
-        if (odc[size_t(i)].Nazwany) dodaj(odc[size_t(i)].S1, i);
-    });
-    odcinkiS2 = TGrupy(punktow, [&](auto&& dodaj) {
-      for (int32_t i = 0; i < int32_t(lo); ++i)
-        if (odc[size_t(i)].Nazwany) dodaj(odc[size_t(i)].S2, i);
-    });
-    zwrotnicePoz = TGrupy(punktow, [&](auto&& dodaj) {
-      for (int32_t i = 0; i < int32_t(zwrotnicaPoz.size()); ++i) dodaj(zwrotnicaPoz[size_t(i)], i);
+        if (odc[size_t(i)].Nazwany) {
+          dodaj(3, odc[size_t(i)].S1, 2 * i);
+          dodaj(3, odc[size_t(i)].S2, 2 * i + 1);
+        }
+      for (int32_t i = 0; i < int32_t(lz); ++i) dodaj(4, zwrotnicaPoz[size_t(i)], i);
+      for (int32_t i = 0; i < int32_t(ls); ++i)
+        if (syg[size_t(i)].ToSp) dodaj(5, syg[size_t(i)].Za, i);
     });
   }
 };
@@ -416,7 +457,6 @@ void Szlak(Nastawnia& n, TDaneLaczenia& d) {
       }
     }
   };
-  const TGrupy* odcinkiS[2] = {&d.odcinkiS1, &d.odcinkiS2};
 
   while (zmiana) {
     zmiana = false;
@@ -431,16 +471,17 @@ void Szlak(Nastawnia& n, TDaneLaczenia& d) {
       const TSygSzlaku& L = s[l];
       if (!liniowy(L)) continue;
       const bool naKoncu = !L.APO && !L.Stacyjny;
-      for (int k = 0; k < 2; ++k) {
-        for (int32_t c : odcinkiS[k]->Pod(d.syg[l].Poz)) {
-          TOdc& C = d.odc[size_t(c)];
-          if (d.syg[l].Przed != (k == 0 ? C.P1 : C.P2) && L.Glowny) continue;
-          C.ZmienionySzlak = 1;
-          Oznacz(C.Szlakowy, zmiana);
-          if (naKoncu) {
-            Oznacz(C.NaKoncu[k], zmiana);
-            C.Pojedynczy[k] = !L.Naprzeciw;
-          }
+      // The ends of one signal touch different fields, or set one mark alike, so they need not come
+      // end 1 first, then end 2.
+      for (int32_t e : d.odcinkiS.Pod(d.syg[l].Poz)) {
+        TOdc& C = d.odc[size_t(e / 2)];
+        const int k = e % 2;
+        if (d.syg[l].Przed != (k == 0 ? C.P1 : C.P2) && L.Glowny) continue;
+        C.ZmienionySzlak = 1;
+        Oznacz(C.Szlakowy, zmiana);
+        if (naKoncu) {
+          Oznacz(C.NaKoncu[k], zmiana);
+          C.Pojedynczy[k] = !L.Naprzeciw;
         }
       }
     }
@@ -593,10 +634,6 @@ void Sprzezenia(Nastawnia& n, const TDaneLaczenia& d) {
 // 12. A train route end with no tie to the next signal: the section at the last signal of the chain of
 // To/Sp signals beyond it.
 void LancuchyKoncow(Nastawnia& n, const TDaneLaczenia& d) {
-  const TGrupy toSpZa(d.punktow, [&](auto&& dodaj) {
-    for (int32_t i = 0; i < int32_t(d.syg.size()); ++i)
-      if (d.syg[size_t(i)].ToSp) dodaj(d.syg[size_t(i)].Za, i);
-  });
   std::vector<int32_t> lancuch;
   for (size_t e = 0; e < d.syg.size(); ++e) {
     const TSyg& E = d.syg[e];
@@ -605,7 +642,7 @@ void LancuchyKoncow(Nastawnia& n, const TDaneLaczenia& d) {
       lancuch.assign(1, s);
       int32_t biezacy = s;
       for (;;) {
-        TLista kolejne = toSpZa.Pod(d.syg[size_t(biezacy)].Poz);
+        TLista kolejne = d.toSpZa.Pod(d.syg[size_t(biezacy)].Poz);
         if (kolejne.empty()) break;
         const int32_t nastepny = kolejne.back();
         bool byl = false;
