@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "interlocking/obj_sbl.h"
 #include "interlocking/zaleznosci_dodatkowe.h"
@@ -271,6 +272,30 @@ TEST(Laczenie, OpenLineSpreadsFromALineSignal) {
   EXPECT_EQ(n.Odcinki[szl3].OdcinekSzlakowy, 1);
   EXPECT_EQ(n.Sygnaly[t].OznaczonyStacyjny, 1);
   EXPECT_EQ(n.Sygnaly[x].OznaczonyStacyjny, 0);
+}
+
+// L  A ... W V U: A is open line beyond the block signal L; the overview section V shares A's circuit,
+// so it is open line too, and its end 1 touches W of another circuit while its end 2 touches U of its
+// own: only end 1 is a line end, and its signal marks follow the overview ends.
+TEST(Laczenie, OverviewSectionOfTheOpenLineEndsWhereAnotherCircuitTouchesIt) {
+  Nastawnia n;
+  const int32_t l = Sygnal(n, "L", {3, 0}, {4, 0}, {5, 0}, Zaden);
+  n.Sygnaly[l].Typ = 2;
+  const int32_t a = Odcinek(n, "L1", {4, 0}, {5, 0}, {7, 0}, {8, 0});
+  const int32_t w = Odcinek(n, "X", {27, 0}, {28, 0}, {30, 0}, {31, 0});
+  const int32_t v = Odcinek(n, "L1", {30, 0}, {31, 0}, {33, 0}, {34, 0});
+  n.Odcinki[v].Pogladowy = 1;
+  const int32_t u = Odcinek(n, "L1", {33, 0}, {34, 0}, {36, 0}, {37, 0});
+  PolaczPoWczytaniu(n);
+  // open line; overview line end 1, 2; signal at end 1, 2
+  auto znaczniki = [&](int32_t i) {
+    const TOdcinek& o = n.Odcinki[i];
+    return std::vector<int>{o.OdcinekSzlakowy, o.PogladNaKoncu1, o.PogladNaKoncu2, o.SygnalNaKoncu1, o.SygnalNaKoncu2};
+  };
+  EXPECT_EQ(znaczniki(a), (std::vector<int>{1, 0, 0, 1, 0}));
+  EXPECT_EQ(znaczniki(v), (std::vector<int>{1, 1, 0, 1, 0}));
+  EXPECT_EQ(znaczniki(u), (std::vector<int>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(znaczniki(w), (std::vector<int>{1, 0, 0, 0, 0}));  // reached from V's end
 }
 
 TEST(Laczenie, EndsFacingStartsOnlyWithTheIe104Option) {
