@@ -28,61 +28,35 @@ using TLista = std::span<const int32_t>;
 
 uint64_t KluczPunktu(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
-// Element indexes grouped by a number (of a point, of a name): the elements of each number side by
-// side, in ascending order, found by the number with no search at all.
+// Element indexes grouped by a number (of a point, of a name), in one or several relations (a
+// signal's position, a section's end...): the entries of a number lie together, by relation and within
+// one in ascending order, and are found by the number with no search at all. Building takes one count
+// and one pass over the numbers, whatever the number of relations.
 class TGrupy {
  public:
   TGrupy() = default;
-  // wpisy(dodaj) calls dodaj(numer, element) for every entry, elements in ascending order and each at
-  // most once under one number; a number below 0 files nothing. It is called twice: once to count the
-  // groups, once to fill them.
+  // wpisy(dodaj) calls dodaj(relation, number, element) for every entry, relation after relation in
+  // ascending order, and within one the elements in ascending order, each at most once under a number.
+  // It is called twice: once to count, once to fill.
   template <class F>
   TGrupy(int32_t grup, F&& wpisy) : od_(size_t(grup) + 2, 0) {
     // Counted two places on and summed, od_[g + 1] is where group g begins; filling moves it on to
     // where g ends, which is where g + 1 begins, so od_[g] is then the beginning of g.
-    wpisy([&](int32_t g, int32_t) {
-      if (g >= 0) ++od_[size_t(g) + 2];
-    });
+    wpisy([&](uint8_t, int32_t g, int32_t) { ++od_[size_t(g) + 2]; });
     for (size_t g = 1; g < od_.size(); ++g) od_[g] += od_[g - 1];
     elementy_.resize(size_t(od_.back()));
-    wpisy([&](int32_t g, int32_t i) {
-      if (g >= 0) elementy_[size_t(od_[size_t(g) + 1]++)] = i;
-    });
-  }
-  TLista Pod(int32_t g) const {
-    if (g < 0) return {};
-    return TLista(elementy_.data() + od_[size_t(g)], size_t(od_[size_t(g) + 1] - od_[size_t(g)]));
-  }
-
- private:
-  std::vector<int32_t> od_;  // group g: elementy_[od_[g], od_[g + 1]); one place more, for building
-  std::vector<int32_t> elementy_;
-};
-
-// The elements at each point in several relations (a signal's position, a section's end...), all in
-// one structure: the entries of a point lie together, by relation and within one in ascending order,
-// so that building it takes one count and one pass over the points, whatever the number of relations.
-class TPrzyPunktach {
- public:
-  TPrzyPunktach() = default;
-  // wpisy(dodaj) calls dodaj(relation, point, element) for every entry, relation after relation in
-  // ascending order, and within one the elements in ascending order, each at most once at a point. It
-  // is called twice: once to count, once to fill.
-  template <class F>
-  TPrzyPunktach(int32_t punktow, F&& wpisy) : od_(size_t(punktow) + 2, 0) {
-    wpisy([&](uint8_t, int32_t p, int32_t) { ++od_[size_t(p) + 2]; });  // as in TGrupy
-    for (size_t p = 1; p < od_.size(); ++p) od_[p] += od_[p - 1];
-    elementy_.resize(size_t(od_.back()));
     relacje_.resize(size_t(od_.back()));
-    wpisy([&](uint8_t r, int32_t p, int32_t i) {
-      const size_t w = size_t(od_[size_t(p) + 1]++);
+    wpisy([&](uint8_t r, int32_t g, int32_t i) {
+      const size_t w = size_t(od_[size_t(g) + 1]++);
       elementy_[w] = i;
       relacje_[w] = r;
     });
   }
-  TLista Pod(uint8_t r, int32_t p) const {
-    size_t od = size_t(od_[size_t(p)]);
-    const size_t koniec = size_t(od_[size_t(p) + 1]);
+  // The elements under number g (none for g < 0) in relation r.
+  TLista Pod(uint8_t r, int32_t g) const {
+    if (g < 0) return {};
+    size_t od = size_t(od_[size_t(g)]);
+    const size_t koniec = size_t(od_[size_t(g) + 1]);
     while (od < koniec && relacje_[od] < r) ++od;
     size_t doo = od;
     while (doo < koniec && relacje_[doo] == r) ++doo;
@@ -90,16 +64,16 @@ class TPrzyPunktach {
   }
 
  private:
-  std::vector<int32_t> od_;  // point p: entries [od_[p], od_[p + 1])
+  std::vector<int32_t> od_;  // group g: entries [od_[g], od_[g + 1]); one place more, for building
   std::vector<int32_t> elementy_;
   std::vector<uint8_t> relacje_;
 };
 
-// One relation of TPrzyPunktach.
-struct TRelacjaPunktow {
-  const TPrzyPunktach* punkty;
+// One relation of TGrupy.
+struct TRelacja {
+  const TGrupy* grupy;
   uint8_t relacja;
-  TLista Pod(int32_t p) const { return punkty->Pod(relacja, p); }
+  TLista Pod(int32_t g) const { return grupy->Pod(relacja, g); }
 };
 
 // Elements by name: every distinct name numbered once, its elements in ascending order. The names are
@@ -122,11 +96,11 @@ class TPoNazwie {
   // After the last Dodaj, before the first look-up.
   void Zbuduj() {
     grupy_ = TGrupy(numery_.Liczba(), [&](auto&& dodaj) {
-      for (const auto& [g, i] : wpisy_) dodaj(g, i);
+      for (const auto& [g, i] : wpisy_) dodaj(0, g, i);
     });
   }
-  TLista Pod(std::string_view nazwa) const { return grupy_.Pod(numery_.Znajdz(nazwa)); }
-  TLista PodNumerem(int32_t g) const { return grupy_.Pod(g); }
+  TLista Pod(std::string_view nazwa) const { return grupy_.Pod(0, numery_.Znajdz(nazwa)); }
+  TLista PodNumerem(int32_t g) const { return grupy_.Pod(0, g); }
   int32_t Liczba() const { return numery_.Liczba(); }
   std::string_view Nazwa(int32_t g) const { return numery_.Nazwa(g); }
 
@@ -164,16 +138,15 @@ struct TDaneLaczenia {
   std::vector<TOdc> odc;
   std::vector<TSyg> syg;
   std::vector<int32_t> zwrotnicaPoz;  // number of each switch's position
-  int32_t punktow = 0;
   TPoNazwie odcinkiPoNazwie, sygnalyPoNazwie, bliniePoNazwie;
-  TPrzyPunktach przyPunktach;
-  const TRelacjaPunktow sygnalyPoz{&przyPunktach, 0};      // signals by position
-  const TRelacjaPunktow sygnalyPrzedZa{&przyPunktach, 1};  // signals by their point before and after
-  const TRelacjaPunktow odcinkiP{&przyPunktach, 2};        // sections by point 1 and point 2
+  TGrupy przyPunktach;
+  const TRelacja sygnalyPoz{&przyPunktach, 0};      // signals by position
+  const TRelacja sygnalyPrzedZa{&przyPunktach, 1};  // signals by their point before and after
+  const TRelacja odcinkiP{&przyPunktach, 2};        // sections by point 1 and point 2
   // named sections' ends by outer point: 2 * section + 0 for S1, + 1 for S2
-  const TRelacjaPunktow odcinkiS{&przyPunktach, 3};
-  const TRelacjaPunktow zwrotnicePoz{&przyPunktach, 4};    // switches by position
-  const TRelacjaPunktow toSpZa{&przyPunktach, 5};          // To/Sp signals by their point after
+  const TRelacja odcinkiS{&przyPunktach, 3};
+  const TRelacja zwrotnicePoz{&przyPunktach, 4};    // switches by position
+  const TRelacja toSpZa{&przyPunktach, 5};          // To/Sp signals by their point after
 
   TDaneLaczenia(const TDaneLaczenia&) = delete;  // the relations point at przyPunktach
   TDaneLaczenia& operator=(const TDaneLaczenia&) = delete;
@@ -253,12 +226,11 @@ struct TDaneLaczenia {
       syg[i].Za = numerySyg[3 * i + 2];
     }
     std::copy_n(numerySyg + 3 * ls, lz, zwrotnicaPoz.begin());
-    punktow = punkty.Liczba();
 
     odcinkiPoNazwie.Zbuduj();
     sygnalyPoNazwie.Zbuduj();
     bliniePoNazwie.Zbuduj();
-    przyPunktach = TPrzyPunktach(punktow, [&](auto&& dodaj) {
+    przyPunktach = TGrupy(punkty.Liczba(), [&](auto&& dodaj) {
       for (int32_t i = 0; i < int32_t(ls); ++i) dodaj(0, syg[size_t(i)].Poz, i);
       for (int32_t i = 0; i < int32_t(ls); ++i) {
         const TSyg& t = syg[size_t(i)];
