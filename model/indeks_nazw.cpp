@@ -2,11 +2,24 @@
 
 #include "model/stan.h"
 
-uint32_t TIndeksNazw::Hasz(std::string_view s) {
+namespace {
+
+unsigned char MalaAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
+
+}  // namespace
+
+uint32_t TIndeksNazw::Hasz(std::string_view s) const {
   uint32_t h = 2166136261u;  // FNV-1a: names are short, a simple byte hash is the fastest
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 16777619u;
+  if (bezWielkosci_) {
+    for (unsigned char c : s) {
+      h ^= MalaAscii(c);
+      h *= 16777619u;
+    }
+  } else {
+    for (unsigned char c : s) {
+      h ^= c;
+      h *= 16777619u;
+    }
   }
   // The buckets are chosen by the low bits, which FNV alone mixes poorly.
   h ^= h >> 16;
@@ -21,6 +34,15 @@ uint32_t TIndeksNazw::Przygotuj(std::string_view nazwa) const {
   return h;
 }
 
+bool TIndeksNazw::Rowne(std::string_view a, std::string_view b) const {
+  if (!bezWielkosci_) return a == b;
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (MalaAscii(static_cast<unsigned char>(a[i])) != MalaAscii(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
 int32_t TIndeksNazw::Pierwszy(std::string_view nazwa) const {
   if (kubelki_.empty()) return -1;
   const uint32_t h = Hasz(nazwa);
@@ -28,7 +50,7 @@ int32_t TIndeksNazw::Pierwszy(std::string_view nazwa) const {
   for (size_t k = h & maska;; k = (k + 1) & maska) {
     const TKubelek& b = kubelki_[k];
     if (b.Element < 0) return -1;
-    if (b.Hasz == h && nazwa_(b.Element) == nazwa) return b.Element;
+    if (b.Hasz == h && Rowne(nazwa_(b.Element), nazwa)) return b.Element;
   }
 }
 
@@ -63,7 +85,7 @@ int32_t TIndeksNazw::Dodaj(int32_t indeks, std::string_view nazwaElementu, uint3
       ++nazw_;
       return 0;
     }
-    if (b.Hasz == h && nazwa_(b.Element) == nazwaElementu) {
+    if (b.Hasz == h && Rowne(nazwa_(b.Element), nazwaElementu)) {
       nastepny_[b.Ostatni] = indeks;
       b.Ostatni = indeks;
       return b.Liczba++;
@@ -101,7 +123,7 @@ TNazwyElementow::TNazwyElementow(const TStanModelu& m)
     : Zwrotnice([&m](int32_t i) { return std::string_view(m.ZwrotniceWk[i].Nazwa); }),
       Odcinki([&m](int32_t i) { return std::string_view(m.Odcinki[i].NazwaIT); }),
       Sygnaly([&m](int32_t i) { return std::string_view(m.Sygnaly[i].Nazwa); }),
-      SygnalyWgKlucza([this](int32_t i) { return std::string_view(KluczeSygnalow[i]); }),
+      SygnalyWgKlucza([&m](int32_t i) { return std::string_view(m.Sygnaly[i].Nazwa); }),
       Przejazdy([&m](int32_t i) { return std::string_view(m.Przejazdy[i].Nazwa); }),
       EtykietyPrzejazdow([&m](int32_t i) { return std::string_view(m.Przejazdy[i].Opis); }),
       PrzejazdySz([&m](int32_t i) { return std::string_view(m.PrzejazdySz[i].Nazwa); }),

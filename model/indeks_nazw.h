@@ -27,6 +27,9 @@ class TIndeksNazw {
   void DodajKolejne(int32_t od, int32_t do_);
   // Room for this many elements before the first is added.
   void Zarezerwuj(size_t elementy);
+  // With bezWielkosci names that differ only in the case of ASCII letters are one name: the name key
+  // of a layout without its case option, found without a lowered copy of every name. Set while empty.
+  void UstawBezWielkosciAscii(bool bezWielkosci) { bezWielkosci_ = bezWielkosci; }
   // Forgets every element.
   void Wyczysc();
 
@@ -40,7 +43,8 @@ class TIndeksNazw {
   int32_t Pierwszy(std::string_view nazwa) const;
 
  private:
-  static uint32_t Hasz(std::string_view s);
+  uint32_t Hasz(std::string_view s) const;
+  bool Rowne(std::string_view a, std::string_view b) const;
   void Powieksz();
 
   // What is kept per name sits in its bucket, which an add has read already: the count and the last
@@ -56,6 +60,7 @@ class TIndeksNazw {
   std::vector<TKubelek> kubelki_;  // open addressing
   std::vector<int32_t> nastepny_;  // per element: the next element of the same name, -1 none
   int32_t nazw_ = 0;               // occupied buckets
+  bool bezWielkosci_ = false;
   std::vector<uint32_t> hasze_;    // working space of DodajKolejne
 };
 
@@ -70,10 +75,9 @@ struct TNazwyElementow {
   TIndeksNazw Zwrotnice;           // TZwWk::Nazwa
   TIndeksNazw Odcinki;             // TOdcinek::NazwaIT
   TIndeksNazw Sygnaly;             // TSygn::Nazwa
-  TIndeksNazw SygnalyWgKlucza;     // KluczNazwy of TSygn::Nazwa, held in KluczeSygnalow
+  TIndeksNazw SygnalyWgKlucza;     // TSygn::Nazwa by its name key (KluczNazwy)
   TIndeksNazw Przejazdy;           // TPrzejazd::Nazwa
   TIndeksNazw EtykietyPrzejazdow;  // TPrzejazd::Opis
   TIndeksNazw PrzejazdySz;         // TPrzejazdSz::Nazwa
   TIndeksNazw EtykietyPrzejazdowSz;  // TPrzejazdSz::Opis
-  std::vector<std::string> KluczeSygnalow;
 };

@@ -22,7 +22,6 @@
 #include "interlocking/sbl_zdarzenia.h"
 #include "interlocking/zaleznosci_dodatkowe.h"
 #include "model/indeks_nazw.h"
-#include "model/klucz.h"
 #include "model/laczenie.h"
 #include "model/nastawnia.h"
 #include "panel/odcinki_dane.h"
@@ -57,6 +56,7 @@ void DlaKazdejPozycji(std::string_view s, F&& f) {
 // The non-empty items of a comma list.
 std::vector<std::string> Lista(std::string_view s) {
   std::vector<std::string> wynik;
+  if (!s.empty()) wynik.reserve(static_cast<size_t>(std::count(s.begin(), s.end(), ',')) + 1);
   DlaKazdejPozycji(s, [&](std::string_view pozycja) { wynik.emplace_back(pozycja); });
   return wynik;
 }
@@ -232,6 +232,7 @@ class TWczytywanie {
   std::string_view linia_;
   TNazwyElementow nazwy_;
   size_t odcinkiWIndeksie_ = 0;
+  size_t sygnalyWgKlucza_ = 0;  // signals in nazwy_.SygnalyWgKlucza
   std::vector<std::string_view> tokeny_;
 };
 
@@ -296,7 +297,6 @@ std::vector<TRodzajLiniiPulpitu> TWczytywanie::Zarezerwuj(const std::vector<std:
   nazwy_.Sygnaly.Zarezerwuj(ile(R::Sygn));
   if (ile(R::Przsz) > 0) {
     nazwy_.SygnalyWgKlucza.Zarezerwuj(ile(R::Sygn));
-    nazwy_.KluczeSygnalow.reserve(ile(R::Sygn));
   }
   nazwy_.Przejazdy.Zarezerwuj(ile(R::Prz));
   nazwy_.EtykietyPrzejazdow.Zarezerwuj(ile(R::Prz));
@@ -460,22 +460,24 @@ void TWczytywanie::Sygn(const TTokeny& t) {
 
 void TWczytywanie::Prz(const TTokeny& t) {
   t.Wymagaj(7);
-  TPrzejazd p;
+  TNowyElement nowy(n_.Przejazdy);
+  TPrzejazd& p = *nowy;
   CzytajKonce(t, p);
   const bool flagi = t.Liczba() >= 10;
   p.Sterowany = flagi ? t.Flaga(7) : 1;
   p.Uzalezniony = flagi ? t.Flaga(8) : 1;
   p.ZamykaniePrzebiegowe = flagi ? t.Flaga(9) : 1;
 
-  const int32_t indeks = static_cast<int32_t>(n_.Przejazdy.size());
+  nowy.Zatwierdz();
+  const int32_t indeks = nowy.Indeks();
   PowtorzeniaPrzejazdu(nazwy_.Przejazdy, nazwy_.EtykietyPrzejazdow, p, indeks, "przej.: ");
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, -1, indeks, p.Sterowany != 0));
-  n_.Przejazdy.push_back(std::move(p));
 }
 
 void TWczytywanie::Przsz(const TTokeny& t) {
   t.Wymagaj(8);
-  TPrzejazdSz p;
+  TNowyElement nowy(n_.PrzejazdySz);
+  TPrzejazdSz& p = *nowy;
   CzytajKonce(t, p);
   p.LiczbaTorow = std::clamp(t.Calk(7), 1, 4);
   for (size_t i = 0; i < 8 && 8 + i < t.Liczba(); ++i) p.TOP[i] = t.TekstBezNoneDokladnie(8 + i);
@@ -500,7 +502,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
     }
     auto rozwiaz = [&](std::string_view lista, std::vector<int32_t>& cel) {
       DlaKazdejPozycji(lista, [&](std::string_view nazwa) {
-        klucze->DlaKazdego(KluczNazwy(n_, nazwa), [&](int32_t s) { cel.push_back(s); });
+        klucze->DlaKazdego(nazwa, [&](int32_t s) { cel.push_back(s); });
       });
       std::sort(cel.begin(), cel.end());
       cel.erase(std::unique(cel.begin(), cel.end()), cel.end());
@@ -510,15 +512,16 @@ void TWczytywanie::Przsz(const TTokeny& t) {
   }
   if (t.Liczba() >= 26) p.NumeryTorow = Lista(t[25]);
 
-  const int32_t indeks = static_cast<int32_t>(n_.PrzejazdySz.size());
+  nowy.Zatwierdz();
+  const int32_t indeks = nowy.Indeks();
   PowtorzeniaPrzejazdu(nazwy_.PrzejazdySz, nazwy_.EtykietyPrzejazdowSz, p, indeks, "przej. sz.: ");
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, indeks, -1, true));
-  n_.PrzejazdySz.push_back(std::move(p));
 }
 
 void TWczytywanie::Blin(const TTokeny& t) {
   t.Wymagaj(9);
-  TBLin b;
+  TNowyElement nowy(n_.BLinie);
+  TBLin& b = *nowy;
   b.Nazwa = t.Tekst(1);
   const int32_t znacznik = ZdejmijZnacznikKonca(b.Nazwa);
   b.NumerKonca = znacznik == 2 ? 2 : 1;
@@ -536,7 +539,7 @@ void TWczytywanie::Blin(const TTokeny& t) {
   b.Niepolaczony = b.LiniaTD2;
 
   auto obiekt = std::make_unique<TObjSBL>();
-  obiekt->IndeksBLin = static_cast<int32_t>(n_.BLinie.size());
+  obiekt->IndeksBLin = nowy.Indeks();
   if (t.Liczba() >= 11) {
     const std::string_view rodzaj = t[10];
     if (JedenZnak(rodzaj, '0')) obiekt->Rodzaj = 0;
@@ -552,12 +555,13 @@ void TWczytywanie::Blin(const TTokeny& t) {
   obiekt->OnPrzycisk = [&n](TObjSBL& s, const std::string& kod) { SBLOnPrzycisk(n, s, kod); };
   b.ObiektSBL = obiekt.get();
   n_.ObiektySBL.push_back(std::move(obiekt));
-  n_.BLinie.push_back(std::move(b));
+  nowy.Zatwierdz();
 }
 
 void TWczytywanie::Pbl(const TTokeny& t) {
   t.Wymagaj(12);
-  TPBL p;
+  TNowyElement nowy(n_.PBLe);
+  TPBL& p = *nowy;
   p.Nazwa = t.Tekst(1);
   const int32_t znacznik = ZdejmijZnacznikKonca(p.Nazwa);
   p.NumerKonca = znacznik == 2 ? 2 : 1;
@@ -580,7 +584,7 @@ void TWczytywanie::Pbl(const TTokeny& t) {
     p.Zewnetrzna = p.NazwaDrugiego.empty();
   }
   p.Niepolaczony = p.Zewnetrzna;
-  n_.PBLe.push_back(std::move(p));
+  nowy.Zatwierdz();
 }
 
 void TWczytywanie::Obj(const TTokeny& t) {
@@ -630,14 +634,15 @@ void TWczytywanie::Ekrany(const TTokeny& t) {
   if (n_.RozrWielZn != rozrWielZn) {
     // Keys taken before the option changed are keys of another rule.
     nazwy_.SygnalyWgKlucza.Wyczysc();
-    nazwy_.KluczeSygnalow.clear();
+    sygnalyWgKlucza_ = 0;
   }
 }
 
 const TIndeksNazw& TWczytywanie::KluczeSygnalow() {
-  const size_t od = nazwy_.KluczeSygnalow.size();
-  for (size_t i = od; i < n_.Sygnaly.size(); ++i) nazwy_.KluczeSygnalow.push_back(KluczNazwy(n_, n_.Sygnaly[i].Nazwa));
-  nazwy_.SygnalyWgKlucza.DodajKolejne(static_cast<int32_t>(od), static_cast<int32_t>(n_.Sygnaly.size()));
+  // The index compares by the name key of the option in force when it is filled (see Ekrany).
+  if (sygnalyWgKlucza_ == 0) nazwy_.SygnalyWgKlucza.UstawBezWielkosciAscii(n_.RozrWielZn == 0);
+  nazwy_.SygnalyWgKlucza.DodajKolejne(static_cast<int32_t>(sygnalyWgKlucza_), static_cast<int32_t>(n_.Sygnaly.size()));
+  sygnalyWgKlucza_ = n_.Sygnaly.size();
   return nazwy_.SygnalyWgKlucza;
 }
 

@@ -565,6 +565,15 @@ TEST(KluczNazwyWczytywania, SlotySSPWedlugOpcjiWielkosciLiter) {
               "przsz S1 none 3 1 3 9 1 T1 none none none none none none none 0 a-B,A"});
   EXPECT_TRUE(m.PrzejazdySz.at(0).WSSP[0].Od.empty());
   EXPECT_EQ(m.PrzejazdySz.at(0).WSSP[0].Do, (std::vector<int32_t>{0}));
+
+  // The option switched on between two crossings: the slots of each follow the option of their line.
+  Nastawnia k;
+  Wczytaj(k, {kSygn, "przsz S1 none 3 1 3 9 1 T1 none none none none none none none 0 a-*",
+              "ekrany 1 1 0 0 64 37 16 0 0 0 1",
+              "przsz S2 none 3 1 3 9 1 T1 none none none none none none none 0 a-A"});
+  EXPECT_EQ(k.PrzejazdySz.at(0).WSSP[0].Od, (std::vector<int32_t>{0}));
+  EXPECT_TRUE(k.PrzejazdySz.at(1).WSSP[0].Od.empty());
+  EXPECT_EQ(k.PrzejazdySz.at(1).WSSP[0].Do, (std::vector<int32_t>{0}));
 }
 
 TEST(StanPrzedWczytaniem, TabliceSaOproznianeAObiektyZostaja) {
