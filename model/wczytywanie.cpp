@@ -61,6 +61,17 @@ std::vector<std::string> Lista(std::string_view s) {
   return wynik;
 }
 
+// A text field of a record being read takes its token. The field is fresh and empty, so appending
+// gives it the same text as assigning would, by the library's shorter path: an assignment has to allow
+// for a source lying inside its own target, and that costs a copy of every name and number of a file.
+void Wpisz(std::string& pole, std::string_view tekst) {
+  if (pole.empty()) {
+    pole.append(tekst);
+  } else {
+    pole.assign(tekst);
+  }
+}
+
 // One-byte and "none" tokens are compared by hand: the library's compare of a view with a literal is
 // not inlined, and the loader asks it of nearly every line.
 bool JedenZnak(std::string_view s, char c) { return s.size() == 1 && s[0] == c; }
@@ -212,8 +223,8 @@ class TWczytywanie {
   // The name, label and road ends of a station crossing or an SSP.
   template <typename TP>
   static void CzytajKonce(const TTokeny& t, TP& p) {
-    p.Nazwa = t.Tekst(1);
-    p.Opis = t.TekstBezNone(2);
+    Wpisz(p.Nazwa, t.Tekst(1));
+    Wpisz(p.Opis, t.TekstBezNone(2));
     p.Koniec1X = t.Calk(3);
     p.Koniec1Y = t.Calk(4);
     p.Koniec2X = t.Calk(5);
@@ -321,10 +332,10 @@ void TWczytywanie::Odc(const TTokeny& t) {
       }
     });
   } else {
-    o.NazwaIT = t.TekstBezNone(1);
+    Wpisz(o.NazwaIT, t.TekstBezNone(1));
   }
   if (!o.InneNazwyIT.empty()) o.StanyInnychNazw.assign(o.InneNazwyIT.size(), 1);
-  o.NazwaToru = t.TekstBezNone(2);
+  Wpisz(o.NazwaToru, t.TekstBezNone(2));
   o.S1X = t.Calk(3);
   o.S1Y = t.Calk(4);
   o.P1X = t.Calk(5);
@@ -363,9 +374,9 @@ void TWczytywanie::Zw(const TTokeny& t) {
   const uint32_t hasz = nazwy_.Zwrotnice.Przygotuj(t[2]);
   TNowyElement nowy(n_.ZwrotniceWk);
   TZwWk& z = *nowy;
-  z.NazwaIT = t.TekstBezNone(1);
-  z.Nazwa = t.Tekst(2);
-  z.Sprzezona = t.TekstBezNone(3);
+  Wpisz(z.NazwaIT, t.TekstBezNone(1));
+  Wpisz(z.Nazwa, t.Tekst(2));
+  Wpisz(z.Sprzezona, t.TekstBezNone(3));
   z.WspolnyX = t.Calk(5);
   z.WspolnyY = t.Calk(6);
   z.PozycjaX = t.Calk(7);
@@ -402,7 +413,7 @@ void TWczytywanie::Sygn(const TTokeny& t) {
   if (t.Znak(23, '1')) {
     TNowyElement nowy(n_.Powtarzacze);
     TPowt& p = *nowy;
-    p.Nazwa = t.Tekst(1);
+    Wpisz(p.Nazwa, t.Tekst(1));
     p.PrzedX = t.Calk(2);
     p.PrzedY = t.Calk(3);
     p.PozycjaX = t.Calk(4);
@@ -420,7 +431,7 @@ void TWczytywanie::Sygn(const TTokeny& t) {
   const uint32_t hasz = nazwy_.Sygnaly.Przygotuj(t[1]);
   TNowyElement nowy(n_.Sygnaly);
   TSygn& s = *nowy;
-  s.Nazwa = t.Tekst(1);
+  Wpisz(s.Nazwa, t.Tekst(1));
   s.PrzedX = t.Calk(2);
   s.PrzedY = t.Calk(3);
   s.PozycjaX = t.Calk(4);
@@ -433,7 +444,7 @@ void TWczytywanie::Sygn(const TTokeny& t) {
   s.KoniecPoc = t.Flaga(11);
   s.KoniecMan = t.Flaga(12);
   s.RodzajSygnalizatora = t.Calk(13);
-  s.NazwaTarczy = t.TekstBezNone(14);
+  Wpisz(s.NazwaTarczy, t.TekstBezNone(14));
   s.RodzajTarczy = t.Flaga(15);
   s.Typ = t.Calk(16);
   s.BezZatrzymania = t.Flaga(17);
@@ -480,7 +491,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
   TPrzejazdSz& p = *nowy;
   CzytajKonce(t, p);
   p.LiczbaTorow = std::clamp(t.Calk(7), 1, 4);
-  for (size_t i = 0; i < 8 && 8 + i < t.Liczba(); ++i) p.TOP[i] = t.TekstBezNoneDokladnie(8 + i);
+  for (size_t i = 0; i < 8 && 8 + i < t.Liczba(); ++i) Wpisz(p.TOP[i], t.TekstBezNoneDokladnie(8 + i));
   if (t.Liczba() >= 17) p.WszystkieTOP = t.Flaga(16);
   // No signal is added while the line is read: one update of the key index serves all its slots.
   const TIndeksNazw* klucze = t.Liczba() > 17 ? &KluczeSygnalow() : nullptr;
@@ -522,14 +533,14 @@ void TWczytywanie::Blin(const TTokeny& t) {
   t.Wymagaj(9);
   TNowyElement nowy(n_.BLinie);
   TBLin& b = *nowy;
-  b.Nazwa = t.Tekst(1);
+  Wpisz(b.Nazwa, t.Tekst(1));
   const int32_t znacznik = ZdejmijZnacznikKonca(b.Nazwa);
   b.NumerKonca = znacznik == 2 ? 2 : 1;
   b.LiniaTD2 = znacznik != 0;
-  b.NazwaDrugiego = t.Tekst(2);
+  Wpisz(b.NazwaDrugiego, t.Tekst(2));
   ZdejmijZnacznikKonca(b.NazwaDrugiego);
-  b.SygnalPierwszy = t.Tekst(3);
-  b.SygnalOstatni = t.Tekst(4);
+  Wpisz(b.SygnalPierwszy, t.Tekst(3));
+  Wpisz(b.SygnalOstatni, t.Tekst(4));
   b.PozycjaX = t.Calk(5);
   b.PozycjaY = t.Calk(6);
   b.Orientacja = t.Calk(7);
@@ -562,18 +573,18 @@ void TWczytywanie::Pbl(const TTokeny& t) {
   t.Wymagaj(12);
   TNowyElement nowy(n_.PBLe);
   TPBL& p = *nowy;
-  p.Nazwa = t.Tekst(1);
+  Wpisz(p.Nazwa, t.Tekst(1));
   const int32_t znacznik = ZdejmijZnacznikKonca(p.Nazwa);
   p.NumerKonca = znacznik == 2 ? 2 : 1;
-  p.NazwaDrugiego = t.TekstBezNoneDokladnie(2);
+  Wpisz(p.NazwaDrugiego, t.TekstBezNoneDokladnie(2));
   p.PozycjaX = t.Calk(3);
   p.PozycjaY = t.Calk(4);
   p.Orientacja = t.Calk(5);
   p.OpisPoDrugiejStronie = t.Flaga(6);
-  p.SygnalKonca = t.Tekst(7);
-  p.SygnalWjazdowy = t.Tekst(8);
-  p.NazwaIT1 = t.Tekst(9);
-  p.NazwaIT2 = t.Tekst(10);
+  Wpisz(p.SygnalKonca, t.Tekst(7));
+  Wpisz(p.SygnalWjazdowy, t.Tekst(8));
+  Wpisz(p.NazwaIT1, t.Tekst(9));
+  Wpisz(p.NazwaIT2, t.Tekst(10));
   p.OdcinkiSzlaku = Lista(t[11]);
   if (znacznik != 0) {
     p.Zewnetrzna = 1;
@@ -596,9 +607,9 @@ void TWczytywanie::Obj(const TTokeny& t) {
   o.PozycjaY = t.Calk(3);
   if (t.Liczba() >= 5) {
     if (t[4].starts_with("statusszl_")) {
-      o.KluczStatusu = t.Tekst(4);
+      Wpisz(o.KluczStatusu, t.Tekst(4));
     } else {
-      o.Tekst = t.Tekst(4);
+      Wpisz(o.Tekst, t.Tekst(4));
     }
   }
   std::replace(o.Tekst.begin(), o.Tekst.end(), '_', ' ');
@@ -669,7 +680,7 @@ void TWczytywanie::Obraz(const TTokeny& t) {
     o.Wysokosc = n_.RozmiarBazowy.Y;
     o.Skala = n_.RozmiarKratki;
   }
-  o.Nazwa = t.Tekst(nazwaOd);
+  Wpisz(o.Nazwa, t.Tekst(nazwaOd));
   std::replace(o.Nazwa.begin(), o.Nazwa.end(), '_', ' ');
   for (size_t i = nazwaOd + 1; i < t.Liczba(); ++i) {
     o.Nazwa.push_back(' ');
