@@ -61,144 +61,183 @@ size_t StronaWElemencie(TStrona s) {
   return 0;
 }
 
-// Exit number of side s for a way in: the minus side of a switch entered from its common side is 1.
-int NumerWyjscia(const TWejscie& e, TStrona s) { return e.Strona == TStrona::Wspolna && s == TStrona::Minus ? 1 : 0; }
+}  // namespace
+
+namespace {
+
+// The sides of each kind of element in the order the index numbers them.
+constexpr size_t LiczbaStron[3] = {2, 3, 2};
+constexpr TStrona StronyRodzaju[3][3] = {{TStrona::Koniec1, TStrona::Koniec2, TStrona::Koniec2},
+                                         {TStrona::Wspolna, TStrona::Plus, TStrona::Minus},
+                                         {TStrona::Przed, TStrona::Za, TStrona::Za}};
+// By the side a way in enters and its exit number: the place among its element's sides of the side
+// that exit leaves by (TSledzenieToru::Wyjscia); BezWyjscia where there is no such exit.
+constexpr uint8_t BezWyjscia = 3;
+constexpr uint8_t StronaWyjscia[7][2] = {{1, BezWyjscia}, {0, BezWyjscia}, {1, 2},          {0, BezWyjscia},
+                                         {0, BezWyjscia}, {1, BezWyjscia}, {0, BezWyjscia}};
 
 }  // namespace
 
-uint64_t TIndeksToru::Hash(const Klucz& k) {
-  uint64_t a = (uint64_t(uint32_t(k.vx)) << 32) | uint32_t(k.vy);
-  uint64_t b = (uint64_t(uint32_t(k.ux)) << 32) | uint32_t(k.uy);
+uint64_t TIndeksToru::Hash(const Klucz& k, uint32_t& znacznik, uint32_t& znacznikOdwrotnej) {
+  const uint64_t a = (uint64_t(uint32_t(k.vx)) << 32) | uint32_t(k.vy);
+  const uint64_t b = (uint64_t(uint32_t(k.ux)) << 32) | uint32_t(k.uy);
+  const uint64_t p = a < b ? a : b, q = a < b ? b : a;
   // splitmix-style mixing keeps neighbouring cells apart in the table
-  uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0xBF58476D1CE4E5B9ull + (a << 6) + (a >> 2));
+  uint64_t h = p * 0x9E3779B97F4A7C15ull ^ (q + 0xBF58476D1CE4E5B9ull + (p << 6) + (p >> 2));
   h ^= h >> 31;
   h *= 0x94D049BB133111EBull;
   h ^= h >> 29;
+  // the slot comes from the low bits, the tag from the high ones; the order of the cells flips a few
+  // bits of it, so a pair and its reverse never share a tag (unless they are one pair)
+  const uint32_t t = uint32_t(h >> 32);
+  znacznik = a > b ? t ^ 0x5BD1E995u : t;
+  znacznikOdwrotnej = b > a ? t ^ 0x5BD1E995u : t;
   return h;
 }
 
 const TIndeksToru::Szczelina* TIndeksToru::Znajdz(const Klucz& k) const {
   if (Tablica_.empty()) return nullptr;
   const size_t maska = Tablica_.size() - 1;
-  for (size_t i = Hash(k) & maska;; i = (i + 1) & maska) {
+  uint32_t z, zo;
+  for (size_t i = Hash(k, z, zo) & maska;; i = (i + 1) & maska) {
     const Szczelina& s = Tablica_[i];
-    if (s.Ile == 0) return nullptr;
-    if (s.k == k) return &s;
+    if (s.Strona == 0) return nullptr;
+    if (s.Znacznik == z && Klucze_[s.Strona - 1] == k) return &s;
   }
 }
 
 void TIndeksToru::Zbuduj(const TStanModelu& m) {
-  // Every way in with its pair, in tie-break order.
-  struct Wpis {
-    Klucz k;
-    TWejscie w;
-  };
-  std::vector<Wpis> wszystkie;
-  wszystkie.reserve(2 * m.Odcinki.size() + 3 * m.ZwrotniceWk.size() + 2 * m.Sygnaly.size());
-  auto dodaj = [&](int32_t vx, int32_t vy, int32_t ux, int32_t uy, TRodzajElementu r, TStrona s, size_t i) {
-    wszystkie.push_back({Klucz{vx, vy, ux, uy}, TWejscie{r, s, int32_t(i)}});
-  };
-  for (size_t i = 0; i < m.Odcinki.size(); ++i) {
-    const TOdcinek& o = m.Odcinki[i];
-    if (o.NazwaIT.empty()) continue;
-    dodaj(o.P1X, o.P1Y, o.S1X, o.S1Y, TRodzajElementu::Odcinek, TStrona::Koniec1, i);
-    dodaj(o.P2X, o.P2Y, o.S2X, o.S2Y, TRodzajElementu::Odcinek, TStrona::Koniec2, i);
-  }
-  for (size_t i = 0; i < m.ZwrotniceWk.size(); ++i) {
-    const TZwWk& z = m.ZwrotniceWk[i];
-    if (z.NazwaIT.empty()) continue;
-    dodaj(z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY, TRodzajElementu::Zwrotnica, TStrona::Wspolna, i);
-    dodaj(z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY, TRodzajElementu::Zwrotnica, TStrona::Plus, i);
-    dodaj(z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY, TRodzajElementu::Zwrotnica, TStrona::Minus, i);
-  }
-  for (size_t i = 0; i < m.Sygnaly.size(); ++i) {
-    const TSygn& s = m.Sygnaly[i];
-    dodaj(s.PozycjaX, s.PozycjaY, s.PrzedX, s.PrzedY, TRodzajElementu::Sygnal, TStrona::Przed, i);
-    dodaj(s.PozycjaX, s.PozycjaY, s.ZaX, s.ZaY, TRodzajElementu::Sygnal, TStrona::Za, i);
-  }
+  Baza_[0] = 0;
+  Baza_[1] = LiczbaStron[0] * m.Odcinki.size();
+  Baza_[2] = Baza_[1] + LiczbaStron[1] * m.ZwrotniceWk.size();
+  Baza_[3] = Baza_[2] + LiczbaStron[2] * m.Sygnaly.size();
+  const size_t stron = Baza_[3];
 
-  // Count the ways in per pair, give each pair its run in Wpisy_, then place the ways in pass order,
-  // so the order inside a pair is the tie-break order. The runs follow one another in the order their
-  // pairs first come up, not in table order: elements drawn next to each other then keep their ways in
-  // next to each other, and a walk over one part of the station stays in one part of the memory.
+  // While building, per element side: the first side in tie-break order entered from the same pair,
+  // and for such a first side the first side entered from the reverse pair.
+  constexpr uint32_t Brak = UINT32_MAX;
+  struct TPara {
+    uint32_t Pierwsza = Brak, Odwrotna = Brak;
+  };
+  std::vector<TPara> pary(stron);
+
   size_t rozmiar = 16;
-  while (2 * rozmiar < 3 * wszystkie.size()) rozmiar *= 2;  // at most two thirds full
+  while (2 * rozmiar < 3 * stron) rozmiar *= 2;  // at most two thirds full
   Tablica_.assign(rozmiar, Szczelina{});
   const size_t maska = rozmiar - 1;
-  std::vector<uint32_t> szczelina(wszystkie.size());
-  for (size_t w = 0; w < wszystkie.size(); ++w) {
-    size_t i = Hash(wszystkie[w].k) & maska;
-    while (Tablica_[i].Ile != 0 && !(Tablica_[i].k == wszystkie[w].k)) i = (i + 1) & maska;
-    Tablica_[i].k = wszystkie[w].k;
-    ++Tablica_[i].Ile;
-    szczelina[w] = uint32_t(i);
-  }
-  for (Szczelina& s : Tablica_) s.Od = BezMiejsca;
-  std::vector<uint32_t> wypelnione(wszystkie.size(), 0);  // by the run's first place
-  Wpisy_.assign(wszystkie.size(), TWejscie{});
-  std::vector<uint32_t> miejsce(wszystkie.size());  // of each way in, in Wpisy_
-  uint32_t od = 0;
-  for (size_t w = 0; w < wszystkie.size(); ++w) {
-    Szczelina& s = Tablica_[szczelina[w]];
-    if (s.Od == BezMiejsca) {
-      s.Od = od;
-      od += s.Ile;
+  Klucze_.clear();
+  Klucze_.reserve(stron);
+  ZPary_.clear();
+  ZPary_.reserve(stron);
+
+  // One pass over the elements in tie-break order files every side under its pair. A side whose pair
+  // came up before counts itself into the first side's run and keeps its place in that run (in Od);
+  // a new pair meets its reverse, if that came up before, in the same probe run, and the two learn of
+  // each other then, so no second look-up is needed.
+  uint32_t wejsc = 0;
+  auto dodaj = [&](bool wGrafie, int32_t vx, int32_t vy, int32_t ux, int32_t uy) {
+    const uint32_t w = uint32_t(Klucze_.size());
+    const Klucz k{vx, vy, ux, uy}, odwrotny{ux, uy, vx, vy};
+    Klucze_.push_back(k);
+    ZPary_.push_back({BezMiejsca, 0});
+    if (!wGrafie) return;
+    ++wejsc;
+    uint32_t z, zo, odwrotna = Brak;
+    size_t i = Hash(k, z, zo) & maska;
+    for (; Tablica_[i].Strona != 0; i = (i + 1) & maska) {
+      const uint32_t f = Tablica_[i].Strona - 1;
+      if (Tablica_[i].Znacznik == z && Klucze_[f] == k) {
+        pary[w].Pierwsza = f;
+        ZPary_[w].Od = ZPary_[f].Ile++;
+        return;
+      }
+      if (Tablica_[i].Znacznik == zo && Klucze_[f] == odwrotny) odwrotna = f;
     }
-    miejsce[w] = s.Od + wypelnione[s.Od]++;
-    Wpisy_[miejsce[w]] = wszystkie[w].w;
+    Tablica_[i] = {z, w + 1};
+    pary[w].Pierwsza = w;
+    ZPary_[w] = {0, 1};
+    if (k == odwrotny) odwrotna = w;
+    pary[w].Odwrotna = odwrotna;
+    if (odwrotna != Brak) pary[odwrotna].Odwrotna = w;
+  };
+  for (const TOdcinek& o : m.Odcinki) {
+    const bool g = !o.NazwaIT.empty();
+    dodaj(g, o.P1X, o.P1Y, o.S1X, o.S1Y);
+    dodaj(g, o.P2X, o.P2Y, o.S2X, o.S2Y);
+  }
+  for (const TZwWk& z : m.ZwrotniceWk) {
+    const bool g = !z.NazwaIT.empty();
+    dodaj(g, z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY);
+    dodaj(g, z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY);
+    dodaj(g, z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY);
+  }
+  for (const TSygn& s : m.Sygnaly) {
+    dodaj(true, s.PozycjaX, s.PozycjaY, s.PrzedX, s.PrzedY);
+    dodaj(true, s.PozycjaX, s.PozycjaY, s.ZaX, s.ZaY);
   }
 
+  // The runs follow one another in the order their pairs first come up, not in table order: elements
+  // drawn next to each other then keep their ways in next to each other, and a walk over one part of
+  // the station stays in one part of the memory. Inside a run the ways in keep tie-break order.
+  Wpisy_.assign(wejsc, TWejscie{});
+  uint32_t od = 0;
+  for (size_t r = 0, w = 0; r < 3; ++r)
+    for (size_t i = 0; w < Baza_[r + 1]; ++i)
+      for (size_t j = 0; j < LiczbaStron[r]; ++j, ++w) {
+        const uint32_t f = pary[w].Pierwsza;
+        if (f == Brak) continue;
+        TDalej& d = ZPary_[w];
+        size_t miejsce;
+        if (f == w) {
+          d.Od = od;
+          od += d.Ile;
+          miejsce = d.Od;
+        } else {
+          miejsce = size_t(ZPary_[f].Od) + d.Od;
+          d = ZPary_[f];
+        }
+        Wpisy_[miejsce] = TWejscie{TRodzajElementu(r), StronyRodzaju[r][j], int32_t(i)};
+      }
+
   // Every walk step leaves an element and looks up the next pair: resolve those look-ups once.
-  // Leaving through a side is entering the pair of that side's own way in, reversed; the ways in of
-  // one element stand side by side in `wszystkie`, in the order of StronaWElemencie.
-  std::vector<TDalej> poWyjsciu(wszystkie.size());  // leaving each way in's own side
-  for (size_t w = 0; w < wszystkie.size(); ++w) {
-    const Klucz& k = wszystkie[w].k;
-    if (const Szczelina* sz = Znajdz(Klucz{k.ux, k.uy, k.vx, k.vy})) poWyjsciu[w] = {sz->Od, sz->Ile};
-  }
-  Dalej_.assign(2 * Wpisy_.size(), TDalej{});
-  WyjsciaOdcinkow_.assign(2 * m.Odcinki.size(), TDalej{BezMiejsca, 0});
-  WyjsciaZwrotnic_.assign(3 * m.ZwrotniceWk.size(), TDalej{BezMiejsca, 0});
-  WyjsciaSygnalow_.assign(2 * m.Sygnaly.size(), TDalej{BezMiejsca, 0});
-  for (size_t w = 0; w < wszystkie.size(); ++w) {
-    const TWejscie& e = wszystkie[w].w;
-    const size_t strona = StronaWElemencie(e.Strona), pierwszy = w - strona;
-    TStrona wyjscia[2];
-    const int ile = TSledzenieToru::Wyjscia(e, wyjscia);
-    for (int k = 0; k < ile; ++k)
-      Dalej_[2 * size_t(miejsce[w]) + size_t(k)] = poWyjsciu[pierwszy + StronaWElemencie(wyjscia[k])];
-    const size_t i = size_t(e.Indeks);
-    switch (e.Rodzaj) {
-      case TRodzajElementu::Odcinek: WyjsciaOdcinkow_[2 * i + strona] = poWyjsciu[w]; break;
-      case TRodzajElementu::Zwrotnica: WyjsciaZwrotnic_[3 * i + strona] = poWyjsciu[w]; break;
-      case TRodzajElementu::Sygnal: WyjsciaSygnalow_[2 * i + strona] = poWyjsciu[w]; break;
+  // Leaving through a side is entering the reverse of that side's own pair.
+  Wyjscia_.resize(stron + 1);
+  Wyjscia_[stron] = {0, 0};
+  for (size_t s = 0; s < 7; ++s)
+    for (size_t k = 0; k < 2; ++k) {
+      const size_t r = s < 2 ? 0 : s < 5 ? 1 : 2;  // the kind of element with side s
+      Wyjscie_[s][k] = StronaWyjscia[s][k] == BezWyjscia ? stron : Baza_[r] + StronaWyjscia[s][k];
     }
+  for (size_t w = 0; w < stron; ++w) {
+    const uint32_t f = pary[w].Pierwsza;
+    if (f == Brak)
+      Wyjscia_[w] = {BezMiejsca, 0};
+    else if (const uint32_t o = pary[f].Odwrotna; o != Brak)
+      Wyjscia_[w] = ZPary_[o];
+    else
+      Wyjscia_[w] = {0, 0};
   }
 }
 
 bool TIndeksToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s, std::span<const TWejscie>& wejscia) const {
-  const std::vector<TDalej>& t = r == TRodzajElementu::Odcinek     ? WyjsciaOdcinkow_
-                                 : r == TRodzajElementu::Zwrotnica ? WyjsciaZwrotnic_
-                                                                   : WyjsciaSygnalow_;
-  const size_t miejsce = size_t(indeks) * (r == TRodzajElementu::Zwrotnica ? 3 : 2) + StronaWElemencie(s);
-  if (indeks < 0 || miejsce >= t.size() || t[miejsce].Od == BezMiejsca) return false;
-  wejscia = std::span<const TWejscie>(Wpisy_.data() + t[miejsce].Od, t[miejsce].Ile);
+  const size_t k = size_t(r);
+  const size_t miejsce = size_t(indeks) * LiczbaStron[k] + StronaWElemencie(s);
+  if (indeks < 0 || miejsce >= Baza_[k + 1] - Baza_[k]) return false;
+  const TDalej& d = Wyjscia_[Baza_[k] + miejsce];
+  if (d.Od == BezMiejsca) return false;
+  wejscia = std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
   return true;
-}
-
-std::span<const TWejscie> TIndeksToru::Dalej(const TWejscie& e, int wyjscie) const {
-  const TDalej& d = Dalej_[2 * size_t(&e - Wpisy_.data()) + size_t(wyjscie)];
-  return std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
 }
 
 std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {
   // entered from (u, v): an end cell equal to v whose recorded neighbour is u
   const Szczelina* s = Znajdz(Klucz{p.Nastepna.X, p.Nastepna.Y, p.Biezaca.X, p.Biezaca.Y});
   if (!s) return {};
-  return std::span<const TWejscie>(Wpisy_.data() + s->Od, s->Ile);
+  const TDalej& d = ZPary_[s->Strona - 1];
+  return std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
 }
 
-TSledzenieToru::TSledzenieToru(const Nastawnia& n) : n_(n) {}
+TSledzenieToru::TSledzenieToru(const Nastawnia& n) : n_(n), indeks_(n.IndeksToru) {}
 
 std::span<const TWejscie> TSledzenieToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s) const {
   std::span<const TWejscie> wejscia;
@@ -211,11 +250,6 @@ std::span<const TWejscie> TSledzenieToru::Wejscia(const TParaKomorek& p) const {
 }
 
 TParaKomorek TSledzenieToru::Wyjdz(const TWejscie& e, TStrona s) const { return WyjscieElementu(n_, e, s); }
-
-std::span<const TWejscie> TSledzenieToru::Dalej(const TWejscie& e, TStrona s) const {
-  if (n_.IndeksToru.Wlasne(e)) return n_.IndeksToru.Dalej(e, NumerWyjscia(e, s));
-  return Wejscia(Wyjdz(e, s));
-}
 
 int TSledzenieToru::Wyjscia(const TWejscie& e, TStrona w[2]) {
   switch (e.Strona) {

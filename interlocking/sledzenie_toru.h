@@ -73,7 +73,11 @@ class TIndeksToru {
   // The same for the pair after leaving `e` through its exit number `wyjscie` (0, or 1 for the minus
   // side of a switch entered from its common side), resolved once when the index is built. `e` must be
   // one of the ways returned by this index.
-  std::span<const TWejscie> Dalej(const TWejscie& e, int wyjscie) const;
+  std::span<const TWejscie> Dalej(const TWejscie& e, int wyjscie) const {
+    const size_t s = size_t(e.Strona);
+    const TDalej& d = Wyjscia_[Wyjscie_[s][wyjscie] + size_t(e.Indeks) * KrokWyjscia[s][wyjscie]];
+    return std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
+  }
   // How many ways in the index holds, and the place of one of them (from Wejscia or Dalej) among them:
   // a number by which a walk can remember an element side or a pair it has seen.
   size_t LiczbaWejsc() const { return Wpisy_.size(); }
@@ -93,25 +97,39 @@ class TIndeksToru {
     int32_t vx, vy, ux, uy;
     friend bool operator==(const Klucz&, const Klucz&) = default;
   };
-  // One slot of the open-addressing table: a pair and where its ways in lie in Wpisy_.
-  struct Szczelina {
-    Klucz k{};
-    uint32_t Od = 0, Ile = 0;  // Ile 0: the slot is free
-  };
-  static uint64_t Hash(const Klucz& k);
-  const Szczelina* Znajdz(const Klucz& k) const;
-
-  std::vector<Szczelina> Tablica_;  // size a power of two, at most two thirds full
-  std::vector<TWejscie> Wpisy_;
-  // Per way in and exit number: where its successors lie in Wpisy_.
+  // Where ways in lie in Wpisy_.
   struct TDalej {
     uint32_t Od = 0, Ile = 0;
   };
-  std::vector<TDalej> Dalej_;
-  // Per element and side (in the order the index lists them): the same for leaving through that side;
-  // Od BezMiejsca for an element that is not part of the index.
+  // One slot of the open-addressing table. A pair and its reverse (the pair met on leaving through
+  // the same side) hash to the same home slot, so that one probe run finds both; the slot keeps only
+  // bits of the hash and the element side whose pair it is, so the table stays small, and the pair
+  // itself is compared in Klucze_.
+  struct Szczelina {
+    uint32_t Znacznik = 0;  // hash bits that tell the pair from its reverse and from most others
+    uint32_t Strona = 0;    // the element side number (below) plus one; 0: the slot is free
+  };
+  // The hash of the pair's two cells taken in either order, and the tags of the pair and its reverse.
+  static uint64_t Hash(const Klucz& k, uint32_t& znacznik, uint32_t& znacznikOdwrotnej);
+  const Szczelina* Znajdz(const Klucz& k) const;
+
+  // Element sides are numbered sections first (end 1, end 2), then switches (common side, plus,
+  // minus), then signals (approach, departure): Baza_ is where each kind starts, Baza_[3] the count.
+  // Sides of sections and switches outside the track graph keep their numbers but hold nothing.
+  size_t Baza_[4] = {0, 0, 0, 0};
+  std::vector<Szczelina> Tablica_;  // size a power of two, at most two thirds full
+  std::vector<TWejscie> Wpisy_;
+  std::vector<Klucz> Klucze_;    // by element side: the pair entering it
+  std::vector<TDalej> ZPary_;    // by element side: the ways in from its own pair
+  // By element side: the ways in met on leaving through it (Dalej reads them too, by the side an exit
+  // leads to); Od BezMiejsca for an element that is not part of the index.
   static constexpr uint32_t BezMiejsca = UINT32_MAX;
-  std::vector<TDalej> WyjsciaOdcinkow_, WyjsciaZwrotnic_, WyjsciaSygnalow_;
+  std::vector<TDalej> Wyjscia_;  // and one more, empty, for an exit a side does not have
+  // By the side a way in enters and its exit number: where in Wyjscia_ the sides that exit leaves by
+  // start, and how far apart they lie for neighbouring elements (the empty one and 0 for no exit). Every
+  // walk step asks Dalej, so it is a multiply and an add, and the walks call it without a call.
+  size_t Wyjscie_[7][2] = {};
+  static constexpr uint8_t KrokWyjscia[7][2] = {{2, 0}, {2, 0}, {3, 3}, {3, 0}, {3, 0}, {2, 0}, {2, 0}};
 };
 
 // The follower: answers, for one element at a time, the three questions a walk asks: where can we enter
@@ -133,7 +151,11 @@ class TSledzenieToru {
   TParaKomorek Wyjdz(const TWejscie& e, TStrona s) const;
   // Every way into an element from the pair after leaving `e` through side `s`: Wejscia(Wyjdz(e, s)),
   // but without a look-up when `e` came from Wejscia or Dalej.
-  std::span<const TWejscie> Dalej(const TWejscie& e, TStrona s) const;
+  std::span<const TWejscie> Dalej(const TWejscie& e, TStrona s) const {
+    // the minus side of a switch entered from its common side is its exit number 1
+    if (indeks_.Wlasne(e)) return indeks_.Dalej(e, e.Strona == TStrona::Wspolna && s == TStrona::Minus ? 1 : 0);
+    return Wejscia(Wyjdz(e, s));
+  }
   // The speed gate for passing the element from side `e.Strona` to side `s`. The route travels the
   // same way as the walk (zgodnie) or against it (route tables and the path flood walk backwards).
   bool Dopuszcza(const TWejscie& e, TStrona s, uint8_t rodzaj, bool zgodnie) const;
@@ -144,4 +166,5 @@ class TSledzenieToru {
 
  private:
   const Nastawnia& n_;
+  const TIndeksToru& indeks_;
 };
