@@ -78,7 +78,7 @@ constexpr uint8_t StronaWyjscia[7][2] = {{1, BezWyjscia}, {0, BezWyjscia}, {1, 2
 
 }  // namespace
 
-uint64_t TIndeksToru::Hash(const Klucz& k, uint32_t& znacznik, uint32_t& znacznikOdwrotnej) {
+TIndeksToru::THasz TIndeksToru::Hash(const Klucz& k) {
   const uint64_t a = (uint64_t(uint32_t(k.vx)) << 32) | uint32_t(k.vy);
   const uint64_t b = (uint64_t(uint32_t(k.ux)) << 32) | uint32_t(k.uy);
   const uint64_t p = a < b ? a : b, q = a < b ? b : a;
@@ -87,22 +87,21 @@ uint64_t TIndeksToru::Hash(const Klucz& k, uint32_t& znacznik, uint32_t& znaczni
   h ^= h >> 31;
   h *= 0x94D049BB133111EBull;
   h ^= h >> 29;
-  // the slot comes from the low bits, the tag from the high ones; the order of the cells flips a few
-  // bits of it, so a pair and its reverse never share a tag (unless they are one pair)
-  const uint32_t t = uint32_t(h >> 32);
-  znacznik = a > b ? t ^ 0x5BD1E995u : t;
-  znacznikOdwrotnej = b > a ? t ^ 0x5BD1E995u : t;
-  return h;
+  // the slot comes from the low bits, the tag from the high ones
+  const uint32_t t = uint32_t(h >> 32), odwrocony = t ^ 0x5BD1E995u;
+  // the order of the cells flips a few bits of the tag, so that a pair and its reverse never share one
+  // (unless they are one pair)
+  return {h, a > b ? odwrocony : t, b > a ? odwrocony : t};
 }
 
 const TIndeksToru::Szczelina* TIndeksToru::Znajdz(const Klucz& k) const {
   if (Tablica_.empty()) return nullptr;
   const size_t maska = Tablica_.size() - 1;
-  uint32_t z, zo;
-  for (size_t i = Hash(k, z, zo) & maska;; i = (i + 1) & maska) {
+  const THasz h = Hash(k);
+  for (size_t i = h.h & maska;; i = (i + 1) & maska) {
     const Szczelina& s = Tablica_[i];
     if (s.Strona == 0) return nullptr;
-    if (s.Znacznik == z && Klucze_[s.Strona - 1] == k) return &s;
+    if (s.Znacznik == h.Znacznik && Klucze_[s.Strona - 1] == k) return &s;
   }
 }
 
@@ -112,111 +111,147 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
   Baza_[2] = Baza_[1] + LiczbaStron[1] * m.ZwrotniceWk.size();
   Baza_[3] = Baza_[2] + LiczbaStron[2] * m.Sygnaly.size();
   const size_t stron = Baza_[3];
+  Klucze_ = std::make_unique_for_overwrite<Klucz[]>(stron);
+  ZPary_ = std::make_unique_for_overwrite<TDalej[]>(stron);
+  Wyjscia_ = std::make_unique_for_overwrite<TDalej[]>(stron + 1);
+  Klucz* const klucze = Klucze_.get();
+  TDalej* const zPary = ZPary_.get();
+  TDalej* const wyjscia = Wyjscia_.get();
 
-  // While building, per element side: the first side in tie-break order entered from the same pair,
-  // and for such a first side the first side entered from the reverse pair.
-  constexpr uint32_t Brak = UINT32_MAX;
-  struct TPara {
-    uint32_t Pierwsza = Brak, Odwrotna = Brak;
-  };
-  std::vector<TPara> pary(stron);
+  // While building, Wyjscia_ holds per element side the first side in tie-break order entered from the
+  // same pair (in Od; Brak for a side outside the track graph), and for such a first side the first
+  // side entered from the reverse pair (in Ile): one array fewer to fill and read.
+  constexpr uint32_t Brak = BezMiejsca, WGrafie = 0;
+  auto pierwsza = [&](size_t w) -> uint32_t& { return wyjscia[w].Od; };
+  auto odwrotna = [&](size_t w) -> uint32_t& { return wyjscia[w].Ile; };
 
-  size_t rozmiar = 16;
-  while (2 * rozmiar < 3 * stron) rozmiar *= 2;  // at most two thirds full
-  Tablica_.assign(rozmiar, Szczelina{});
-  const size_t maska = rozmiar - 1;
-  Klucze_.clear();
-  Klucze_.reserve(stron);
-  ZPary_.clear();
-  ZPary_.reserve(stron);
-
-  // One pass over the elements in tie-break order files every side under its pair. A side whose pair
-  // came up before counts itself into the first side's run and keeps its place in that run (in Od);
-  // a new pair meets its reverse, if that came up before, in the same probe run, and the two learn of
-  // each other then, so no second look-up is needed.
-  uint32_t wejsc = 0;
+  // The pair entering every element side, read from the records in one pass. The records are large
+  // and only a few of their fields are read here, so the fields of a record some places ahead are
+  // asked for while this one is read.
+  size_t w = 0;
   auto dodaj = [&](bool wGrafie, int32_t vx, int32_t vy, int32_t ux, int32_t uy) {
-    const uint32_t w = uint32_t(Klucze_.size());
-    const Klucz k{vx, vy, ux, uy}, odwrotny{ux, uy, vx, vy};
-    Klucze_.push_back(k);
-    ZPary_.push_back({BezMiejsca, 0});
-    if (!wGrafie) return;
-    ++wejsc;
-    uint32_t z, zo, odwrotna = Brak;
-    size_t i = Hash(k, z, zo) & maska;
-    for (; Tablica_[i].Strona != 0; i = (i + 1) & maska) {
-      const uint32_t f = Tablica_[i].Strona - 1;
-      if (Tablica_[i].Znacznik == z && Klucze_[f] == k) {
-        pary[w].Pierwsza = f;
-        ZPary_[w].Od = ZPary_[f].Ile++;
-        return;
-      }
-      if (Tablica_[i].Znacznik == zo && Klucze_[f] == odwrotny) odwrotna = f;
-    }
-    Tablica_[i] = {z, w + 1};
-    pary[w].Pierwsza = w;
-    ZPary_[w] = {0, 1};
-    if (k == odwrotny) odwrotna = w;
-    pary[w].Odwrotna = odwrotna;
-    if (odwrotna != Brak) pary[odwrotna].Odwrotna = w;
+    klucze[w] = {vx, vy, ux, uy};
+    wyjscia[w++] = {wGrafie ? WGrafie : Brak, Brak};
   };
-  for (const TOdcinek& o : m.Odcinki) {
+  constexpr size_t Przed = 8;
+  auto wczesniej = [](const void* a, const void* b) {
+    __builtin_prefetch(a);
+    __builtin_prefetch(b);
+  };
+  for (size_t i = 0; i < m.Odcinki.size(); ++i) {
+    if (i + Przed < m.Odcinki.size()) wczesniej(&m.Odcinki[i + Przed].P1X, &m.Odcinki[i + Przed].NazwaIT + 1);
+    const TOdcinek& o = m.Odcinki[i];
     const bool g = !o.NazwaIT.empty();
     dodaj(g, o.P1X, o.P1Y, o.S1X, o.S1Y);
     dodaj(g, o.P2X, o.P2Y, o.S2X, o.S2Y);
   }
-  for (const TZwWk& z : m.ZwrotniceWk) {
+  for (size_t i = 0; i < m.ZwrotniceWk.size(); ++i) {
+    if (i + Przed < m.ZwrotniceWk.size())
+      wczesniej(&m.ZwrotniceWk[i + Przed].NazwaIT, &m.ZwrotniceWk[i + Przed].PozycjaX);
+    const TZwWk& z = m.ZwrotniceWk[i];
     const bool g = !z.NazwaIT.empty();
     dodaj(g, z.PozycjaX, z.PozycjaY, z.WspolnyX, z.WspolnyY);
     dodaj(g, z.PozycjaX, z.PozycjaY, z.PlusX, z.PlusY);
     dodaj(g, z.PozycjaX, z.PozycjaY, z.MinusX, z.MinusY);
   }
-  for (const TSygn& s : m.Sygnaly) {
+  for (size_t i = 0; i < m.Sygnaly.size(); ++i) {
+    if (i + Przed < m.Sygnaly.size()) wczesniej(&m.Sygnaly[i + Przed].PozycjaX, &m.Sygnaly[i + Przed].ZaY);
+    const TSygn& s = m.Sygnaly[i];
     dodaj(true, s.PozycjaX, s.PozycjaY, s.PrzedX, s.PrzedY);
     dodaj(true, s.PozycjaX, s.PozycjaY, s.ZaX, s.ZaY);
+  }
+
+  // File every side under its pair, in tie-break order. A side whose pair came up before counts itself
+  // into the first side's run and keeps its place in that run (in Od); a new pair meets its reverse, if
+  // that came up before, in the same probe run, and the two learn of each other then, so no second
+  // look-up is needed. The slot of a side a few places ahead is fetched while this one is filed.
+  size_t rozmiar = 16;
+  while (2 * rozmiar < 3 * stron) rozmiar *= 2;  // at most two thirds full
+  Tablica_.assign(rozmiar, Szczelina{0, 0});
+  Szczelina* const tablica = Tablica_.data();
+  const size_t maska = rozmiar - 1;
+  constexpr size_t Wyprzedzenie = 8, Kolejka = 16;  // a power of two above Wyprzedzenie
+  THasz kolejka[Kolejka];
+  for (size_t v = 0; v < Wyprzedzenie && v < stron; ++v) kolejka[v] = Hash(klucze[v]);
+  uint32_t wejsc = 0;
+  for (uint32_t v = 0; v < stron; ++v) {
+    if (const size_t dalszy = v + Wyprzedzenie; dalszy < stron) {
+      const THasz& h = kolejka[dalszy % Kolejka] = Hash(klucze[dalszy]);
+      __builtin_prefetch(&tablica[h.h & maska]);
+    }
+    if (pierwsza(v) == Brak) continue;
+    ++wejsc;
+    const THasz& h = kolejka[v % Kolejka];
+    const Klucz k = klucze[v], odwrotny{k.ux, k.uy, k.vx, k.vy};
+    uint32_t znany = Brak, o = Brak;
+    size_t i = h.h & maska;
+    for (; tablica[i].Strona != 0; i = (i + 1) & maska) {
+      const uint32_t f = tablica[i].Strona - 1;
+      if (tablica[i].Znacznik == h.Znacznik && klucze[f] == k) {
+        znany = f;
+        break;
+      }
+      if (tablica[i].Znacznik == h.ZnacznikOdwrotnej && klucze[f] == odwrotny) o = f;
+    }
+    if (znany != Brak) {
+      pierwsza(v) = znany;
+      zPary[v] = {zPary[znany].Ile++, 0};
+      continue;
+    }
+    tablica[i] = {h.Znacznik, v + 1};
+    if (k == odwrotny) o = v;
+    pierwsza(v) = v;
+    odwrotna(v) = o;
+    zPary[v] = {0, 1};
+    if (o != Brak) odwrotna(o) = v;
   }
 
   // The runs follow one another in the order their pairs first come up, not in table order: elements
   // drawn next to each other then keep their ways in next to each other, and a walk over one part of
   // the station stays in one part of the memory. Inside a run the ways in keep tie-break order.
-  Wpisy_.assign(wejsc, TWejscie{});
+  LiczbaWpisow_ = wejsc;
+  Wpisy_ = std::make_unique_for_overwrite<TWejscie[]>(wejsc);
+  TWejscie* const wpisy = Wpisy_.get();
   uint32_t od = 0;
-  for (size_t r = 0, w = 0; r < 3; ++r)
+  w = 0;
+  for (size_t r = 0; r < 3; ++r)
     for (size_t i = 0; w < Baza_[r + 1]; ++i)
       for (size_t j = 0; j < LiczbaStron[r]; ++j, ++w) {
-        const uint32_t f = pary[w].Pierwsza;
+        const uint32_t f = pierwsza(w);
         if (f == Brak) continue;
-        TDalej& d = ZPary_[w];
+        TDalej& d = zPary[w];
         size_t miejsce;
         if (f == w) {
           d.Od = od;
           od += d.Ile;
           miejsce = d.Od;
         } else {
-          miejsce = size_t(ZPary_[f].Od) + d.Od;
-          d = ZPary_[f];
+          miejsce = size_t(zPary[f].Od) + d.Od;
+          d = zPary[f];
         }
-        Wpisy_[miejsce] = TWejscie{TRodzajElementu(r), StronyRodzaju[r][j], int32_t(i)};
+        wpisy[miejsce] = TWejscie{TRodzajElementu(r), StronyRodzaju[r][j], int32_t(i)};
       }
 
   // Every walk step leaves an element and looks up the next pair: resolve those look-ups once.
-  // Leaving through a side is entering the reverse of that side's own pair.
-  Wyjscia_.resize(stron + 1);
-  Wyjscia_[stron] = {0, 0};
+  // Leaving through a side is entering the reverse of that side's own pair. A side that shares its pair
+  // with an earlier one leads where that one does, which is already resolved.
+  for (size_t v = 0; v < stron; ++v) {
+    const uint32_t f = pierwsza(v);
+    if (f == Brak)
+      wyjscia[v] = {BezMiejsca, 0};
+    else if (f != v)
+      wyjscia[v] = wyjscia[f];
+    else if (const uint32_t o = odwrotna(v); o != Brak)
+      wyjscia[v] = zPary[o];
+    else
+      wyjscia[v] = {0, 0};
+  }
+  wyjscia[stron] = {0, 0};
   for (size_t s = 0; s < 7; ++s)
     for (size_t k = 0; k < 2; ++k) {
       const size_t r = s < 2 ? 0 : s < 5 ? 1 : 2;  // the kind of element with side s
       Wyjscie_[s][k] = StronaWyjscia[s][k] == BezWyjscia ? stron : Baza_[r] + StronaWyjscia[s][k];
     }
-  for (size_t w = 0; w < stron; ++w) {
-    const uint32_t f = pary[w].Pierwsza;
-    if (f == Brak)
-      Wyjscia_[w] = {BezMiejsca, 0};
-    else if (const uint32_t o = pary[f].Odwrotna; o != Brak)
-      Wyjscia_[w] = ZPary_[o];
-    else
-      Wyjscia_[w] = {0, 0};
-  }
 }
 
 bool TIndeksToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s, std::span<const TWejscie>& wejscia) const {
@@ -225,7 +260,7 @@ bool TIndeksToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s, std::s
   if (indeks < 0 || miejsce >= Baza_[k + 1] - Baza_[k]) return false;
   const TDalej& d = Wyjscia_[Baza_[k] + miejsce];
   if (d.Od == BezMiejsca) return false;
-  wejscia = std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
+  wejscia = std::span<const TWejscie>(Wpisy_.get() + d.Od, d.Ile);
   return true;
 }
 
@@ -234,7 +269,7 @@ std::span<const TWejscie> TIndeksToru::Wejscia(const TParaKomorek& p) const {
   const Szczelina* s = Znajdz(Klucz{p.Nastepna.X, p.Nastepna.Y, p.Biezaca.X, p.Biezaca.Y});
   if (!s) return {};
   const TDalej& d = ZPary_[s->Strona - 1];
-  return std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
+  return std::span<const TWejscie>(Wpisy_.get() + d.Od, d.Ile);
 }
 
 TSledzenieToru::TSledzenieToru(const Nastawnia& n) : n_(n), indeks_(n.IndeksToru) {}

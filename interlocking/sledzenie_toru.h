@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -76,16 +77,16 @@ class TIndeksToru {
   std::span<const TWejscie> Dalej(const TWejscie& e, int wyjscie) const {
     const size_t s = size_t(e.Strona);
     const TDalej& d = Wyjscia_[Wyjscie_[s][wyjscie] + size_t(e.Indeks) * KrokWyjscia[s][wyjscie]];
-    return std::span<const TWejscie>(Wpisy_.data() + d.Od, d.Ile);
+    return std::span<const TWejscie>(Wpisy_.get() + d.Od, d.Ile);
   }
   // How many ways in the index holds, and the place of one of them (from Wejscia or Dalej) among them:
   // a number by which a walk can remember an element side or a pair it has seen.
-  size_t LiczbaWejsc() const { return Wpisy_.size(); }
-  size_t Numer(const TWejscie& e) const { return size_t(&e - Wpisy_.data()); }
+  size_t LiczbaWejsc() const { return LiczbaWpisow_; }
+  size_t Numer(const TWejscie& e) const { return size_t(&e - Wpisy_.get()); }
   // Whether `e` is one of this index's own ways in (so that Dalej may be asked about it).
   bool Wlasne(const TWejscie& e) const {
     const std::less<const TWejscie*> przed;  // pointers into other arrays compare only this way
-    return !przed(&e, Wpisy_.data()) && przed(&e, Wpisy_.data() + Wpisy_.size());
+    return !przed(&e, Wpisy_.get()) && przed(&e, Wpisy_.get() + LiczbaWpisow_);
   }
   bool Zbudowany() const { return !Tablica_.empty(); }
   // The ways in from the pair that leaves element `indeks` of kind `r` through its side `s`, without a
@@ -99,32 +100,40 @@ class TIndeksToru {
   };
   // Where ways in lie in Wpisy_.
   struct TDalej {
-    uint32_t Od = 0, Ile = 0;
+    uint32_t Od, Ile;
   };
   // One slot of the open-addressing table. A pair and its reverse (the pair met on leaving through
-  // the same side) hash to the same home slot, so that one probe run finds both; the slot keeps only
-  // bits of the hash and the element side whose pair it is, so the table stays small, and the pair
-  // itself is compared in Klucze_.
+  // the same side) hash to the same home slot, so that one probe run finds both. The slot keeps only
+  // bits of the hash and the element side whose pair it is, so the table stays small; the pair itself
+  // is compared in Klucze_.
   struct Szczelina {
-    uint32_t Znacznik = 0;  // hash bits that tell the pair from its reverse and from most others
-    uint32_t Strona = 0;    // the element side number (below) plus one; 0: the slot is free
+    uint32_t Znacznik;  // hash bits that tell the pair from its reverse and from most others
+    uint32_t Strona;    // the element side number (below) plus one; 0: the slot is free
   };
-  // The hash of the pair's two cells taken in either order, and the tags of the pair and its reverse.
-  static uint64_t Hash(const Klucz& k, uint32_t& znacznik, uint32_t& znacznikOdwrotnej);
+  // The hash of the pair's two cells taken in either order (its low bits pick the home slot), and the
+  // tags of the pair and of its reverse.
+  struct THasz {
+    uint64_t h;
+    uint32_t Znacznik, ZnacznikOdwrotnej;
+  };
+  static THasz Hash(const Klucz& k);
   const Szczelina* Znajdz(const Klucz& k) const;
 
   // Element sides are numbered sections first (end 1, end 2), then switches (common side, plus,
   // minus), then signals (approach, departure): Baza_ is where each kind starts, Baza_[3] the count.
-  // Sides of sections and switches outside the track graph keep their numbers but hold nothing.
+  // Sides of sections and switches outside the track graph keep their numbers but hold nothing. The
+  // arrays below are written whole when the index is built, so they are not cleared beforehand.
   size_t Baza_[4] = {0, 0, 0, 0};
   std::vector<Szczelina> Tablica_;  // size a power of two, at most two thirds full
-  std::vector<TWejscie> Wpisy_;
-  std::vector<Klucz> Klucze_;    // by element side: the pair entering it
-  std::vector<TDalej> ZPary_;    // by element side: the ways in from its own pair
+  std::unique_ptr<TWejscie[]> Wpisy_;
+  size_t LiczbaWpisow_ = 0;
+  std::unique_ptr<Klucz[]> Klucze_;    // by element side: the pair entering it
+  std::unique_ptr<TDalej[]> ZPary_;    // by element side: the ways in from its own pair
   // By element side: the ways in met on leaving through it (Dalej reads them too, by the side an exit
-  // leads to); Od BezMiejsca for an element that is not part of the index.
+  // leads to), and one more, empty, for an exit a side does not have; Od BezMiejsca for an element
+  // that is not part of the index.
   static constexpr uint32_t BezMiejsca = UINT32_MAX;
-  std::vector<TDalej> Wyjscia_;  // and one more, empty, for an exit a side does not have
+  std::unique_ptr<TDalej[]> Wyjscia_;
   // By the side a way in enters and its exit number: where in Wyjscia_ the sides that exit leaves by
   // start, and how far apart they lie for neighbouring elements (the empty one and 0 for no exit). Every
   // walk step asks Dalej, so it is a multiply and an add, and the walks call it without a call.
