@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
-#include "model/mapa_indeksow.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -119,22 +120,80 @@ bool SprawdzSkrzyzowanie(const Nastawnia& n, int32_t pierwszy, int32_t drugi, bo
 
 namespace {
 
-// A coarse grid over the plane: every segment is filed under the squares its box touches, so only
-// segments sharing a square are ever tested against each other.
-constexpr int PrzesuniecieKratki = 7;       // squares of 128 units (8 cells)
-constexpr int64_t NajwiecejKratek = 256;  // a segment spanning more squares is tested against all
+// The axis of a section as two points.
+struct TOs {
+  TPunkt16 a, b;
+};
 
-uint64_t KluczKratki(int64_t kx, int64_t ky) { return (uint64_t(uint32_t(kx)) << 32) | uint32_t(ky); }
+// The box around an axis or a road.
+struct TRamka {
+  int64_t x0, x1, y0, y1;
+  TRamka() = default;
+  explicit TRamka(const TOs& o)
+      : x0(std::min(o.a.X, o.b.X)), x1(std::max(o.a.X, o.b.X)), y0(std::min(o.a.Y, o.b.Y)), y1(std::max(o.a.Y, o.b.Y)) {}
+  // Whether the boxes meet: OdcinkiSiePrzecinaja tests this first, so a pair whose boxes do not meet is
+  // left out without the call.
+  bool Styka(const TRamka& r) const { return !(x1 < r.x0 || r.x1 < x0 || y1 < r.y0 || r.y1 < y0); }
+};
 
-// Calls f with every square the box of a-b touches; false (and no call) when there are too many.
+// A grid of squares laid over the box of all section axes, held as one array: every section is filed
+// under the squares its box touches, in index order, so only sections sharing a square are ever tested
+// against each other. Squares are 128 units (8 cells) or, over a station spread far apart, larger, so
+// that there are never many more squares than sections.
+class TSiatka {
+ public:
+  // A box spanning more squares than this is not filed: its section is tested against every other.
+  static constexpr int64_t NajwiecejKratek = 256;
+  // The squares a box covers, both ends included.
+  struct TKratki {
+    int64_t x0, x1, y0, y1;
+  };
+
+  explicit TSiatka(const TRamka* ramki, int32_t lo) {
+    if (lo == 0) return;
+    x0_ = ramki[0].x0, y0_ = ramki[0].y0;
+    int64_t x1 = ramki[0].x1, y1 = ramki[0].y1;
+    for (int32_t i = 1; i < lo; ++i) {
+      x0_ = std::min(x0_, ramki[i].x0), x1 = std::max(x1, ramki[i].x1);
+      y0_ = std::min(y0_, ramki[i].y0), y1 = std::max(y1, ramki[i].y1);
+    }
+    const int64_t najwiecej = 4 * int64_t(lo) + 64;
+    for (;; ++przesuniecie_) {
+      kolumn_ = ((x1 - x0_) >> przesuniecie_) + 1;
+      wierszy_ = ((y1 - y0_) >> przesuniecie_) + 1;
+      if (kolumn_ <= najwiecej && wierszy_ <= najwiecej / kolumn_) break;
+    }
+  }
+
+  size_t LiczbaKratek() const { return size_t(kolumn_ * wierszy_); }
+  // The squares of a box, clipped to the grid (an empty range for a box beside it); false when the box
+  // spans too many squares.
+  bool Kratki(const TRamka& r, TKratki& k) const {
+    k = {Kratka(r.x0, x0_), Kratka(r.x1, x0_), Kratka(r.y0, y0_), Kratka(r.y1, y0_)};
+    if (k.x1 - k.x0 + 1 > NajwiecejKratek || (k.x1 - k.x0 + 1) * (k.y1 - k.y0 + 1) > NajwiecejKratek) return false;
+    k = {std::max<int64_t>(k.x0, 0), std::min(k.x1, kolumn_ - 1), std::max<int64_t>(k.y0, 0),
+         std::min(k.y1, wierszy_ - 1)};
+    return true;
+  }
+  // The number of a square in the grid.
+  size_t Numer(int64_t x, int64_t y) const { return size_t(y * kolumn_ + x); }
+  // The number of the square where the overlap of two meeting boxes begins; both boxes cover it.
+  size_t PoczatekWspolnej(const TRamka& p, const TRamka& q) const {
+    return Numer(Kratka(std::max(p.x0, q.x0), x0_), Kratka(std::max(p.y0, q.y0), y0_));
+  }
+
+ private:
+  int64_t Kratka(int64_t v, int64_t poczatek) const { return (v - poczatek) >> przesuniecie_; }
+
+  int64_t x0_ = 0, y0_ = 0, kolumn_ = 0, wierszy_ = 0;
+  int przesuniecie_ = 7;
+};
+
+// Calls f with the number of every square of k.
 template <class F>
-bool DlaKratek(TPunkt16 a, TPunkt16 b, F&& f) {
-  const int64_t x0 = std::min(a.X, b.X) >> PrzesuniecieKratki, x1 = std::max(a.X, b.X) >> PrzesuniecieKratki;
-  const int64_t y0 = std::min(a.Y, b.Y) >> PrzesuniecieKratki, y1 = std::max(a.Y, b.Y) >> PrzesuniecieKratki;
-  if ((x1 - x0 + 1) > NajwiecejKratek || (x1 - x0 + 1) * (y1 - y0 + 1) > NajwiecejKratek) return false;
-  for (int64_t x = x0; x <= x1; ++x)
-    for (int64_t y = y0; y <= y1; ++y) f(KluczKratki(x, y));
-  return true;
+void DlaKratek(const TSiatka& s, const TSiatka::TKratki& k, F&& f) {
+  for (int64_t y = k.y0; y <= k.y1; ++y)
+    for (size_t m = s.Numer(k.x0, y), koniec = m + size_t(k.x1 - k.x0 + 1); m < koniec; ++m) f(m);
 }
 
 }  // namespace
@@ -145,53 +204,72 @@ void ZbudujGeometrieSkrzyzowan(Nastawnia& n) {
   g.KrzyzujaceOdcinki.assign(lo, {});
   g.OdcinkiPrzejazdow.assign(n.Przejazdy.size(), {});
 
-  std::vector<TPunkt16> p1(lo), p2(lo);
-  TMapaIndeksow<uint64_t> kratki;  // the segments filed under each square
-  std::vector<uint8_t> olbrzymi(lo, 0);
-  std::vector<int32_t> olbrzymie;  // too large for the grid: tested against every other segment
+  const auto osie = std::make_unique_for_overwrite<TOs[]>(size_t(lo));
+  const auto ramki = std::make_unique_for_overwrite<TRamka[]>(size_t(lo));
   for (int32_t i = 0; i < lo; ++i) {
-    OsOdcinka(n, i, p1[i], p2[i]);
-    if (!DlaKratek(p1[i], p2[i], [&](uint64_t kl) { kratki.Dodaj(kl, i); })) {
-      olbrzymi[i] = 1;
-      olbrzymie.push_back(i);
-    }
+    OsOdcinka(n, i, osie[i].a, osie[i].b);
+    ramki[i] = TRamka(osie[i]);
   }
 
-  std::vector<int32_t> ostatni(lo, -1);  // the last segment each one was tested against
+  // File the sections under the squares of the grid: count them per square, give each square its run
+  // in pod, then fill the runs in index order.
+  const TSiatka siatka(ramki.get(), lo);
+  std::vector<int32_t> olbrzymie;  // too large for the grid: tested against every other section
+  std::vector<uint32_t> od(lo > 0 ? siatka.LiczbaKratek() + 1 : 0, 0);  // by square, and one more
+  for (int32_t i = 0; i < lo; ++i) {
+    if (TSiatka::TKratki k; siatka.Kratki(ramki[i], k))
+      DlaKratek(siatka, k, [&](size_t m) { ++od[m + 1]; });
+    else
+      olbrzymie.push_back(i);
+  }
+  for (size_t m = 1; m < od.size(); ++m) od[m] += od[m - 1];
+  std::vector<int32_t> pod(od.empty() ? 0 : od.back());
+  {
+    std::vector<uint32_t> wolne(od);
+    for (int32_t i = 0; i < lo; ++i)
+      if (TSiatka::TKratki k; siatka.Kratki(ramki[i], k)) DlaKratek(siatka, k, [&](size_t m) { pod[wolne[m]++] = i; });
+  }
+
+  // Every pair whose boxes meet is tested once, the lower index first: a pair filed together in several
+  // squares in the square where the overlap of its boxes begins.
   auto sprawdz = [&](int32_t i, int32_t j) {
-    if (j <= i || ostatni[j] == i) return;
-    ostatni[j] = i;
-    if (OdcinkiSiePrzecinaja(p1[i], p2[i], p1[j], p2[j])) {
+    if (OdcinkiSiePrzecinaja(osie[i].a, osie[i].b, osie[j].a, osie[j].b)) {
       g.KrzyzujaceOdcinki[i].push_back(j);
       g.KrzyzujaceOdcinki[j].push_back(i);
     }
   };
-  for (int32_t i = 0; i < lo; ++i) {
-    if (olbrzymi[i]) {
-      for (int32_t j = i + 1; j < lo; ++j) sprawdz(i, j);
-      continue;
+  for (size_t m = 0; m + 1 < od.size(); ++m)
+    for (uint32_t a = od[m]; a < od[m + 1]; ++a) {
+      const int32_t i = pod[a];
+      const TRamka& p = ramki[i];
+      for (uint32_t b = a + 1; b < od[m + 1]; ++b) {
+        const int32_t j = pod[b];
+        if (p.Styka(ramki[j]) && siatka.PoczatekWspolnej(p, ramki[j]) == m) sprawdz(i, j);
+      }
     }
-    DlaKratek(p1[i], p2[i], [&](uint64_t kl) {
-      for (int32_t j : kratki.Pod(kl)) sprawdz(i, j);
-    });
-    for (int32_t j : olbrzymie) sprawdz(i, j);
-  }
+  std::vector<uint8_t> olbrzymi(size_t(lo), 0);
+  for (int32_t i : olbrzymie) olbrzymi[i] = 1;
+  for (int32_t i : olbrzymie)
+    for (int32_t j = 0; j < lo; ++j)
+      if (j != i && !(olbrzymi[j] && j < i) && ramki[i].Styka(ramki[j])) sprawdz(std::min(i, j), std::max(i, j));
   for (auto& l : g.KrzyzujaceOdcinki) std::sort(l.begin(), l.end());
 
+  std::vector<int32_t> kandydaci;
   for (int32_t c = 0; c < int32_t(n.Przejazdy.size()); ++c) {
-    TPunkt16 d1, d2;
-    DrogaPrzejazdu(n, c, d1, d2);
-    std::vector<int32_t> kandydaci(olbrzymie);
-    if (!DlaKratek(d1, d2, [&](uint64_t kl) {
-          const std::span<const int32_t> w = kratki.Pod(kl);
-          kandydaci.insert(kandydaci.end(), w.begin(), w.end());
-        })) {
-      kandydaci.resize(lo);
+    TOs d;
+    DrogaPrzejazdu(n, c, d.a, d.b);
+    const TRamka r(d);
+    kandydaci = olbrzymie;
+    if (TSiatka::TKratki k; lo == 0 || siatka.Kratki(r, k)) {
+      if (lo > 0)
+        DlaKratek(siatka, k, [&](size_t m) { kandydaci.insert(kandydaci.end(), pod.begin() + od[m], pod.begin() + od[m + 1]); });
+      std::sort(kandydaci.begin(), kandydaci.end());
+      kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
+    } else {
+      kandydaci.resize(size_t(lo));
       for (int32_t j = 0; j < lo; ++j) kandydaci[j] = j;
     }
-    std::sort(kandydaci.begin(), kandydaci.end());
-    kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
     for (int32_t j : kandydaci)
-      if (OdcinkiSiePrzecinaja(d1, d2, p1[j], p2[j])) g.OdcinkiPrzejazdow[c].push_back(j);
+      if (r.Styka(ramki[j]) && OdcinkiSiePrzecinaja(d.a, d.b, osie[j].a, osie[j].b)) g.OdcinkiPrzejazdow[c].push_back(j);
   }
 }

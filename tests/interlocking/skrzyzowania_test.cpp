@@ -112,3 +112,42 @@ TEST(Skrzyzowania, TheTableAgreesWithEveryPairTested) {
 }
 
 }  // namespace
+
+// The roads of level crossings found with the grid agree with testing every section; roads beyond the
+// station, across all of it and of no length are among them.
+TEST(Skrzyzowania, TheRoadTableAgreesWithEveryRoadTested) {
+  Nastawnia n;
+  uint32_t los = 777;
+  auto losuj = [&](int32_t zakres) {
+    los = los * 1103515245u + 12345u;
+    return int32_t((los >> 8) % uint32_t(zakres));
+  };
+  for (int i = 0; i < 200; ++i) {
+    const K p1{losuj(80), losuj(30)};
+    const K p2{p1.x + losuj(11) - 5, p1.y + losuj(7) - 3};
+    Odcinek(n, "x", {p1.x - 1, p1.y}, p1, p2, {p2.x + 1, p2.y});
+  }
+  auto droga = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    TPrzejazd d;
+    d.Koniec1X = x1, d.Koniec1Y = y1, d.Koniec2X = x2, d.Koniec2Y = y2;
+    n.Przejazdy.push_back(d);
+  };
+  for (int i = 0; i < 60; ++i) {
+    const int32_t x = losuj(90) - 5, y = losuj(40) - 5;
+    droga(x, y, x + losuj(5) - 2, y + losuj(9) - 4);
+  }
+  droga(-50, -50, -40, -45);        // beyond the station
+  droga(-1000, 15, 100000, 16);     // across all of it
+  droga(10, 10, 10, 10);            // of no length
+  droga(40, -3000000, 41, 3000000);  // far beyond exact arithmetic
+  ZbudujGeometrieSkrzyzowan(n);
+  size_t znalezione = 0;
+  for (int32_t c = 0; c < int32_t(n.Przejazdy.size()); ++c) {
+    std::vector<int32_t> oczekiwane;
+    for (int32_t j = 0; j < int32_t(n.Odcinki.size()); ++j)
+      if (SprawdzSkrzyzowanie(n, c, j, true)) oczekiwane.push_back(j);
+    EXPECT_EQ(n.Skrzyzowania.OdcinkiPrzejazdow[c], oczekiwane) << c;
+    znalezione += oczekiwane.size();
+  }
+  EXPECT_GT(znalezione, 20u);  // the random roads do cross the tracks
+}
