@@ -61,10 +61,6 @@ size_t StronaWElemencie(TStrona s) {
   return 0;
 }
 
-}  // namespace
-
-namespace {
-
 // The sides of each kind of element in the order the index numbers them.
 constexpr size_t LiczbaStron[3] = {2, 3, 2};
 constexpr TStrona StronyRodzaju[3][3] = {{TStrona::Koniec1, TStrona::Koniec2, TStrona::Koniec2},

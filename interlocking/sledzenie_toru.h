@@ -122,7 +122,7 @@ class TIndeksToru {
   // Element sides are numbered sections first (end 1, end 2), then switches (common side, plus,
   // minus), then signals (approach, departure): Baza_ is where each kind starts, Baza_[3] the count.
   // Sides of sections and switches outside the track graph keep their numbers but hold nothing. The
-  // arrays below are written whole when the index is built, so they are not cleared beforehand.
+  // arrays below are not cleared before they are filled: every place that is ever read is written.
   size_t Baza_[4] = {0, 0, 0, 0};
   std::vector<Szczelina> Tablica_;  // size a power of two, at most two thirds full
   std::unique_ptr<TWejscie[]> Wpisy_;

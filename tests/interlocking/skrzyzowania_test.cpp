@@ -87,19 +87,30 @@ TEST(Skrzyzowania, SectionAxesAndTheCrossingTable) {
   EXPECT_EQ(n.Skrzyzowania.OdcinkiPrzejazdow[0], (std::vector<int32_t>{obok, skos}));
 }
 
+// A repeatable stream of whole numbers below a bound.
+struct Losowanie {
+  uint32_t los;
+  int32_t operator()(int32_t zakres) {
+    los = los * 1103515245u + 12345u;
+    return int32_t((los >> 8) % uint32_t(zakres));
+  }
+};
+
+// Short sections thrown at random over a field of szer x wys cells, each reaching at most dx and dy
+// cells from its first point.
+void LosoweOdcinki(Nastawnia& n, Losowanie& losuj, int ile, int32_t szer, int32_t wys, int32_t dx, int32_t dy) {
+  for (int i = 0; i < ile; ++i) {
+    const K p1{losuj(szer), losuj(wys)};
+    const K p2{p1.x + losuj(2 * dx + 1) - dx, p1.y + losuj(2 * dy + 1) - dy};
+    Odcinek(n, "x", {p1.x - 1, p1.y}, p1, p2, {p2.x + 1, p2.y});
+  }
+}
+
 // The table built with the grid agrees with testing every pair.
 TEST(Skrzyzowania, TheTableAgreesWithEveryPairTested) {
   Nastawnia n;
-  uint32_t los = 12345;
-  auto losuj = [&](int32_t zakres) {
-    los = los * 1103515245u + 12345u;
-    return int32_t((los >> 8) % uint32_t(zakres));
-  };
-  for (int i = 0; i < 300; ++i) {
-    const K p1{losuj(60), losuj(40)};
-    const K p2{p1.x + losuj(13) - 6, p1.y + losuj(9) - 4};
-    Odcinek(n, "x", {p1.x - 1, p1.y}, p1, p2, {p2.x + 1, p2.y});
-  }
+  Losowanie losuj{12345};
+  LosoweOdcinki(n, losuj, 300, 60, 40, 6, 4);
   // one very long section across everything
   Odcinek(n, "y", {-1, 0}, {0, 0}, {2000000, 30}, {2000001, 30});
   ZbudujGeometrieSkrzyzowan(n);
@@ -111,22 +122,12 @@ TEST(Skrzyzowania, TheTableAgreesWithEveryPairTested) {
   }
 }
 
-}  // namespace
-
 // The roads of level crossings found with the grid agree with testing every section; roads beyond the
 // station, across all of it and of no length are among them.
 TEST(Skrzyzowania, TheRoadTableAgreesWithEveryRoadTested) {
   Nastawnia n;
-  uint32_t los = 777;
-  auto losuj = [&](int32_t zakres) {
-    los = los * 1103515245u + 12345u;
-    return int32_t((los >> 8) % uint32_t(zakres));
-  };
-  for (int i = 0; i < 200; ++i) {
-    const K p1{losuj(80), losuj(30)};
-    const K p2{p1.x + losuj(11) - 5, p1.y + losuj(7) - 3};
-    Odcinek(n, "x", {p1.x - 1, p1.y}, p1, p2, {p2.x + 1, p2.y});
-  }
+  Losowanie losuj{777};
+  LosoweOdcinki(n, losuj, 200, 80, 30, 5, 3);
   auto droga = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     TPrzejazd d;
     d.Koniec1X = x1, d.Koniec1Y = y1, d.Koniec2X = x2, d.Koniec2Y = y2;
@@ -151,3 +152,5 @@ TEST(Skrzyzowania, TheRoadTableAgreesWithEveryRoadTested) {
   }
   EXPECT_GT(znalezione, 20u);  // the random roads do cross the tracks
 }
+
+}  // namespace
