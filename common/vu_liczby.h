@@ -56,15 +56,12 @@ bool VUStrToInt32Ogolnie(std::string_view tekst, int32_t& wynik);
   if (cyfry == 0 || cyfry > 8 || koniecBufora - p < 8) [[unlikely]] return VUStrToInt32Ogolnie(tekst, wynik);
   uint64_t slowo;
   std::memcpy(&slowo, p, 8);
-  // The digits moved to the top bytes, '0's in the bytes before them: leading zeros change nothing.
-  const unsigned przed = 8 * static_cast<unsigned>(8 - cyfry);
-  slowo = (slowo << przed) | (0x3030303030303030ull & ((uint64_t{1} << przed) - 1));
-  // Every byte 0x30-0x39: its high half is 3, and adding 6 leaves it 3.
-  constexpr uint64_t kGorne = 0xF0F0F0F0F0F0F0F0ull;
-  if (((slowo & kGorne) | (((slowo + 0x0606060606060606ull) & kGorne) >> 4)) != 0x3333333333333333ull) {
-    return false;
-  }
-  slowo -= 0x3030303030303030ull;
+  // The bytes as digit values, moved to the top so that the bytes after the text fall out and zeros
+  // (leading zeros, which change nothing) come in before it. A byte of the text below '0' borrows
+  // only upwards, so the lowest wrong byte of the text is always seen as wrong.
+  slowo = (slowo - 0x3030303030303030ull) << (8 * static_cast<unsigned>(8 - cyfry));
+  // Every byte 0-9: its high bit is clear, and adding 0x76 leaves it clear.
+  if (((slowo + 0x7676767676767676ull) | slowo) & 0x8080808080808080ull) return false;
   slowo = slowo * 10 + (slowo >> 8);  // pairs of digits
   slowo = (((slowo & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
            (((slowo >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <limits>
 #include <locale>
@@ -61,6 +62,17 @@ TEST(Liczby, StrictIntegersInABufferMatchThePlainConversion) {
     }
     teksty.insert(teksty.end(), dluzsze.begin(), dluzsze.end());
     krotkie = std::move(dluzsze);
+  }
+  // Every byte value at the start, inside and at the end of texts of several lengths.
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    for (const std::string& wzor : {std::string("#"), std::string("1#"), std::string("#1"), std::string("-#"),
+                                    std::string("+1#"), std::string("12#45678"), std::string("1234567#"),
+                                    std::string("#2345678"), std::string("-1234#678")}) {
+      std::string t = wzor;
+      std::replace(t.begin(), t.end(), '#', c);
+      teksty.push_back(t);
+    }
   }
   for (const std::string& t : teksty) {
     int32_t oczekiwana = 777;
