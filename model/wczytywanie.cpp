@@ -113,14 +113,15 @@ int32_t NasyconyIloczyn(int32_t a, int32_t b) {
 // file's text that the tokens point into: numbers are read a word at a time up to it.
 class TTokeny {
  public:
-  TTokeny(const std::vector<std::string_view>& t, const char* koniecTekstu) : t_(t), koniecTekstu_(koniecTekstu) {}
+  TTokeny(const std::vector<std::string_view>& t, const char* koniecTekstu)
+      : t_(t.data()), liczba_(t.size()), koniecTekstu_(koniecTekstu) {}
 
-  size_t Liczba() const { return t_.size(); }
+  size_t Liczba() const { return liczba_; }
   std::string_view operator[](size_t i) const { return t_[i]; }
 
   // A line that lacks a mandatory token aborts the loading.
   void Wymagaj(size_t liczba) const {
-    if (t_.size() < liczba) BrakElementow(t_.size(), liczba);
+    if (liczba_ < liczba) BrakElementow(liczba_, liczba);
   }
   // A strict integer: any other token aborts the loading.
   [[gnu::always_inline]] int32_t Calk(size_t i) const {
@@ -142,7 +143,10 @@ class TTokeny {
   [[gnu::always_inline]] std::string_view TekstBezNoneDokladnie(size_t i) const { return None(t_[i]) ? std::string_view() : t_[i]; }
 
  private:
-  const std::vector<std::string_view>& t_;
+  // Held as plain values and handed to the readers by value, so that they stay in registers: a flag
+  // stored into a record could otherwise alias them, and every token would be fetched anew.
+  const std::string_view* t_;
+  size_t liczba_;
   const char* koniecTekstu_;
 };
 
@@ -184,24 +188,24 @@ class TWczytywanie {
   }
 
  private:
-  void Odc(const TTokeny& t);
-  void Zw(const TTokeny& t);
-  void Sygn(const TTokeny& t);
-  void Prz(const TTokeny& t);
-  void Przsz(const TTokeny& t);
-  void Blin(const TTokeny& t);
-  void Pbl(const TTokeny& t);
-  void Obj(const TTokeny& t);
-  void Czas(const TTokeny& t);
-  void Ekrany(const TTokeny& t);
-  void Obraz(const TTokeny& t);
-  void Przebieg(const TTokeny& t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone);
-  void PrzebiegBZ(const TTokeny& t, uint8_t rodzaj);
-  void Zamien(const TTokeny& t);
-  void DefOB(const TTokeny& t);
-  void DefDo(const TTokeny& t);
-  void DefZwTO(const TTokeny& t, std::string_view rodzaj);
-  void DefSDH(const TTokeny& t);
+  void Odc(TTokeny t);
+  void Zw(TTokeny t);
+  void Sygn(TTokeny t);
+  void Prz(TTokeny t);
+  void Przsz(TTokeny t);
+  void Blin(TTokeny t);
+  void Pbl(TTokeny t);
+  void Obj(TTokeny t);
+  void Czas(TTokeny t);
+  void Ekrany(TTokeny t);
+  void Obraz(TTokeny t);
+  void Przebieg(TTokeny t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone);
+  void PrzebiegBZ(TTokeny t, uint8_t rodzaj);
+  void Zamien(TTokeny t);
+  void DefOB(TTokeny t);
+  void DefDo(TTokeny t);
+  void DefZwTO(TTokeny t, std::string_view rodzaj);
+  void DefSDH(TTokeny t);
 
   void Alarm(const std::string& tekst) {
     UstawEtap();
@@ -222,7 +226,7 @@ class TWczytywanie {
 
   // The name, label and road ends of a station crossing or an SSP.
   template <typename TP>
-  static void CzytajKonce(const TTokeny& t, TP& p) {
+  static void CzytajKonce(TTokeny t, TP& p) {
     Wpisz(p.Nazwa, t.Tekst(1));
     Wpisz(p.Opis, t.TekstBezNone(2));
     p.Koniec1X = t.Calk(3);
@@ -316,7 +320,7 @@ std::vector<TRodzajLiniiPulpitu> TWczytywanie::Zarezerwuj(const std::vector<std:
   return rodzaje;
 }
 
-void TWczytywanie::Odc(const TTokeny& t) {
+void TWczytywanie::Odc(TTokeny t) {
   t.Wymagaj(16);
   TNowyElement nowy(n_.Odcinki);
   TOdcinek& o = *nowy;
@@ -369,7 +373,7 @@ void TWczytywanie::Odc(const TTokeny& t) {
   }
 }
 
-void TWczytywanie::Zw(const TTokeny& t) {
+void TWczytywanie::Zw(TTokeny t) {
   t.Wymagaj(15);
   const uint32_t hasz = nazwy_.Zwrotnice.Przygotuj(t[2]);
   TNowyElement nowy(n_.ZwrotniceWk);
@@ -408,7 +412,7 @@ void TWczytywanie::Zw(const TTokeny& t) {
   }
 }
 
-void TWczytywanie::Sygn(const TTokeny& t) {
+void TWczytywanie::Sygn(TTokeny t) {
   t.Wymagaj(24);
   if (t.Znak(23, '1')) {
     TNowyElement nowy(n_.Powtarzacze);
@@ -469,7 +473,7 @@ void TWczytywanie::Sygn(const TTokeny& t) {
   }
 }
 
-void TWczytywanie::Prz(const TTokeny& t) {
+void TWczytywanie::Prz(TTokeny t) {
   t.Wymagaj(7);
   TNowyElement nowy(n_.Przejazdy);
   TPrzejazd& p = *nowy;
@@ -485,7 +489,7 @@ void TWczytywanie::Prz(const TTokeny& t) {
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, -1, indeks, p.Sterowany != 0));
 }
 
-void TWczytywanie::Przsz(const TTokeny& t) {
+void TWczytywanie::Przsz(TTokeny t) {
   t.Wymagaj(8);
   TNowyElement nowy(n_.PrzejazdySz);
   TPrzejazdSz& p = *nowy;
@@ -529,7 +533,7 @@ void TWczytywanie::Przsz(const TTokeny& t) {
   n_.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>(p.Nazwa, true, true, true, indeks, -1, true));
 }
 
-void TWczytywanie::Blin(const TTokeny& t) {
+void TWczytywanie::Blin(TTokeny t) {
   t.Wymagaj(9);
   TNowyElement nowy(n_.BLinie);
   TBLin& b = *nowy;
@@ -569,7 +573,7 @@ void TWczytywanie::Blin(const TTokeny& t) {
   nowy.Zatwierdz();
 }
 
-void TWczytywanie::Pbl(const TTokeny& t) {
+void TWczytywanie::Pbl(TTokeny t) {
   t.Wymagaj(12);
   TNowyElement nowy(n_.PBLe);
   TPBL& p = *nowy;
@@ -598,7 +602,7 @@ void TWczytywanie::Pbl(const TTokeny& t) {
   nowy.Zatwierdz();
 }
 
-void TWczytywanie::Obj(const TTokeny& t) {
+void TWczytywanie::Obj(TTokeny t) {
   t.Wymagaj(4);
   TNowyElement nowy(n_.Obiekty);
   TObiekt& o = *nowy;
@@ -618,12 +622,12 @@ void TWczytywanie::Obj(const TTokeny& t) {
   nowy.Zatwierdz();
 }
 
-void TWczytywanie::Czas(const TTokeny& t) {
+void TWczytywanie::Czas(TTokeny t) {
   double czas = 0.0;
   n_.CzasSymulacji = CzytajCzasDnia(t[1], czas) ? czas : 0.0;
 }
 
-void TWczytywanie::Ekrany(const TTokeny& t) {
+void TWczytywanie::Ekrany(TTokeny t) {
   t.Wymagaj(5);
   // A screen count or size below 1 would leave the panel nothing to show and divide by zero later.
   n_.LiczbaObrazow = {std::max(t.Calk(1), 1), std::max(t.Calk(2), 1)};
@@ -663,7 +667,7 @@ const TNazwyElementow& TWczytywanie::NazwyDlaZaleznosci() {
   return nazwy_;
 }
 
-void TWczytywanie::Obraz(const TTokeny& t) {
+void TWczytywanie::Obraz(TTokeny t) {
   if (t.Liczba() < 4) return;
   TObraz o;
   o.X = t.CalkDomyslna(1, 0);
@@ -689,12 +693,12 @@ void TWczytywanie::Obraz(const TTokeny& t) {
   n_.Obrazy.push_back(std::move(o));
 }
 
-void TWczytywanie::Przebieg(const TTokeny& t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone) {
+void TWczytywanie::Przebieg(TTokeny t, std::vector<TPrzebieg>& tabela, bool zwrotnicaBezNone) {
   if (t.Liczba() < 4) return;
   tabela.push_back({std::string(t[1]), std::string(t[2]), std::string(zwrotnicaBezNone ? t.TekstBezNone(3) : t[3])});
 }
 
-void TWczytywanie::PrzebiegBZ(const TTokeny& t, uint8_t rodzaj) {
+void TWczytywanie::PrzebiegBZ(TTokeny t, uint8_t rodzaj) {
   if (t.Liczba() < 4) return;
   TPrzebiegBZ p;
   p.Rodzaj = rodzaj;
@@ -703,12 +707,12 @@ void TWczytywanie::PrzebiegBZ(const TTokeny& t, uint8_t rodzaj) {
   n_.PrzebiegiBZ.push_back(std::move(p));
 }
 
-void TWczytywanie::Zamien(const TTokeny& t) {
+void TWczytywanie::Zamien(TTokeny t) {
   if (t.Liczba() != 3) return;
   n_.ZamianyRozkazow.push_back({Lista(t[1]), Lista(t[2])});
 }
 
-void TWczytywanie::DefOB(const TTokeny& t) {
+void TWczytywanie::DefOB(TTokeny t) {
   if (t.Liczba() != 3) return;
   UstawEtap();  // the definitions record their own alarms
   const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
@@ -739,7 +743,7 @@ void TWczytywanie::DefOB(const TTokeny& t) {
   n_.DefinicjeZWOB.push_back(std::move(d2));
 }
 
-void TWczytywanie::DefDo(const TTokeny& t) {
+void TWczytywanie::DefDo(TTokeny t) {
   if (t.Liczba() != 4) return;
   UstawEtap();  // the definitions record their own alarms
   const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
@@ -760,7 +764,7 @@ void TWczytywanie::DefDo(const TTokeny& t) {
   n_.DefinicjeSygnDZ.push_back(std::move(d100));
 }
 
-void TWczytywanie::DefZwTO(const TTokeny& t, std::string_view rodzaj) {
+void TWczytywanie::DefZwTO(TTokeny t, std::string_view rodzaj) {
   if (t.Liczba() != 3) return;
   UstawEtap();  // the definitions record their own alarms
   const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
@@ -770,7 +774,7 @@ void TWczytywanie::DefZwTO(const TTokeny& t, std::string_view rodzaj) {
   n_.DefinicjeSygnDZ.push_back(std::move(d));
 }
 
-void TWczytywanie::DefSDH(const TTokeny& t) {
+void TWczytywanie::DefSDH(TTokeny t) {
   if (t.Liczba() != 5) return;
   UstawEtap();  // the definitions record their own alarms
   const TNazwyElementow& nazwy = NazwyDlaZaleznosci();
