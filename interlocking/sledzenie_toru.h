@@ -161,8 +161,13 @@ class TSledzenieToru {
   // Every way into an element from the pair after leaving `e` through side `s`: Wejscia(Wyjdz(e, s)),
   // but without a look-up when `e` came from Wejscia or Dalej.
   std::span<const TWejscie> Dalej(const TWejscie& e, TStrona s) const {
-    // the minus side of a switch entered from its common side is its exit number 1
-    if (indeks_.Wlasne(e)) return indeks_.Dalej(e, e.Strona == TStrona::Wspolna && s == TStrona::Minus ? 1 : 0);
+    if (indeks_.Wlasne(e)) {
+      const int wyjscie = NumerWyjscia(e.Strona, s);
+      if (wyjscie >= 0) return indeks_.Dalej(e, wyjscie);
+      // a side that is no exit of Wyjscia from where e entered (a switch's other branch, as the circuit
+      // walk leaves it): the index keeps the ways met beyond every element side too
+      return PoWyjsciu(e.Rodzaj, e.Indeks, s);
+    }
     return Wejscia(Wyjdz(e, s));
   }
   // The speed gate for passing the element from side `e.Strona` to side `s`. The route travels the
@@ -174,6 +179,22 @@ class TSledzenieToru {
   TParaKomorek OdSygnalu(int32_t sygnal, bool kuPrzodowi) const;
 
  private:
+  // The number under which the index resolves leaving through side s for a way in through side `wejscie`:
+  // the exits Wyjscia lists, the minus side of a switch entered from its common side being 1; -1 for
+  // any other side.
+  static constexpr int NumerWyjscia(TStrona wejscie, TStrona s) {
+    switch (wejscie) {
+      case TStrona::Koniec1: return s == TStrona::Koniec2 ? 0 : -1;
+      case TStrona::Koniec2: return s == TStrona::Koniec1 ? 0 : -1;
+      case TStrona::Wspolna: return s == TStrona::Plus ? 0 : s == TStrona::Minus ? 1 : -1;
+      case TStrona::Plus:
+      case TStrona::Minus: return s == TStrona::Wspolna ? 0 : -1;
+      case TStrona::Przed: return s == TStrona::Za ? 0 : -1;
+      case TStrona::Za: return s == TStrona::Przed ? 0 : -1;
+    }
+    return -1;
+  }
+
   const Nastawnia& n_;
   const TIndeksToru& indeks_;
 };

@@ -58,6 +58,20 @@ TEST(ObwodyTorowe, ASwitchInASectionsCircuitLeadsOnToItsBranches) {
   (void)a;
 }
 
+//   W ==== Z ---- A    Z belongs to A's circuit and is entered from its plus branch: the walk goes on
+//           \--- M    through the common side and through the minus branch alike
+TEST(ObwodyTorowe, ASwitchEnteredFromItsPlusBranchLeadsOnToItsCommonAndMinusSides) {
+  Nastawnia n;
+  const int32_t w = Odcinek(n, "W", {-1, 0}, {0, 0}, {2, 0}, {3, 0});
+  const int32_t a = Odcinek(n, "A", {3, 0}, {4, 0}, {6, 0}, {7, 0});
+  const int32_t m = Odcinek(n, "M", {3, 0}, {4, 1}, {6, 1}, {7, 1});
+  Zwrotnica(n, "1", "a", {3, 0}, {2, 0}, {4, 0}, {4, 1});  // "a" is A by key
+  Zbuduj(n);
+  ASSERT_EQ(n.OdcinkiIT.size(), 3u);
+  EXPECT_EQ(n.OdcinkiIT[1].Indeks, a);
+  EXPECT_EQ(Sasiedzi(n.OdcinkiIT[1]), (std::vector<Sasiad>{{w, 2, true}, {m, 1, false}}));
+}
+
 // A switch circuit of its own: its common leg is walked with "common left of the middle of the plus
 // and minus points", its branch legs with the opposite flag.
 TEST(ObwodyTorowe, SwitchCircuitAndTheMiddleOfItsBranches) {
