@@ -1,32 +1,10 @@
 #include "model/indeks_nazw.h"
 
+#include "common/klucz_nazwy.h"
 #include "model/stan.h"
 
-namespace {
-
-unsigned char MalaAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
-
-}  // namespace
-
-uint32_t TIndeksNazw::Hasz(std::string_view s) const {
-  uint32_t h = 2166136261u;  // FNV-1a: names are short, a simple byte hash is the fastest
-  if (bezWielkosci_) {
-    for (unsigned char c : s) {
-      h ^= MalaAscii(c);
-      h *= 16777619u;
-    }
-  } else {
-    for (unsigned char c : s) {
-      h ^= c;
-      h *= 16777619u;
-    }
-  }
-  // The buckets are chosen by the low bits, which FNV alone mixes poorly.
-  h ^= h >> 16;
-  h *= 0x7feb352du;
-  h ^= h >> 15;
-  return h;
-}
+// The names' keys under the case rule of the index: exact, or with A-Z lowered.
+uint32_t TIndeksNazw::Hasz(std::string_view s) const { return uint32_t(HaszKluczaNazwy(s, !bezWielkosci_)); }
 
 uint32_t TIndeksNazw::Przygotuj(std::string_view nazwa) const {
   const uint32_t h = Hasz(nazwa);
@@ -34,14 +12,7 @@ uint32_t TIndeksNazw::Przygotuj(std::string_view nazwa) const {
   return h;
 }
 
-bool TIndeksNazw::Rowne(std::string_view a, std::string_view b) const {
-  if (!bezWielkosci_) return a == b;
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (MalaAscii(static_cast<unsigned char>(a[i])) != MalaAscii(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
+bool TIndeksNazw::Rowne(std::string_view a, std::string_view b) const { return TenSamKlucz(a, b, !bezWielkosci_); }
 
 int32_t TIndeksNazw::Pierwszy(std::string_view nazwa) const {
   if (kubelki_.empty()) return -1;

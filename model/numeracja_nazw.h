@@ -10,49 +10,25 @@
 #include <string_view>
 #include <vector>
 
+#include "common/klucz_nazwy.h"
+
 // The hash of a whole-number key (a point packed in 64 bits); a key of another type brings its own
 // HaszKlucza, found through its type.
-inline uint64_t HaszKlucza(uint64_t k) {
-  k ^= k >> 30;
-  k *= 0xBF58476D1CE4E5B9ull;
-  k ^= k >> 27;
-  k *= 0x94D049BB133111EBull;
-  k ^= k >> 31;
-  return k;
-}
+inline uint64_t HaszKlucza(uint64_t k) { return MieszajHasz(k); }
 
-// The hash of a name's bytes, taken 8 at a time (the bytes of a short name in one or two loads; the
-// last chunk of a longer one overlaps the one before it).
-inline uint64_t HaszNazwy(std::string_view s) {
-  auto slowo = [&](size_t i, size_t bajtow) {
-    uint64_t w = 0;
-    std::memcpy(&w, s.data() + i, bajtow);
-    return w;
-  };
-  const size_t n = s.size();
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  if (n >= 8) {
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) h = HaszKlucza(h ^ slowo(i, 8));
-    if (i < n) h = HaszKlucza(h ^ slowo(n - 8, 8));
-  } else if (n >= 4) {
-    h = HaszKlucza(h ^ (slowo(0, 4) | slowo(n - 4, 4) << 32));
-  } else if (n > 0) {
-    h = HaszKlucza(h ^ (uint64_t(uint8_t(s[0])) | uint64_t(uint8_t(s[n / 2])) << 8 | uint64_t(uint8_t(s[n - 1])) << 16));
-  }
-  return HaszKlucza(h);
-}
-
-// A view of a name with its hash, taken once; the bytes of two names are compared only when their
-// hashes are equal.
+// A view of a name with the hash of its key, taken once; the bytes of two names are compared only
+// when their hashes are equal. Names are compared exactly, or (rozrWielZn false) as the keys of
+// KluczNazwy, without building them.
 struct TNazwaZHaszem {
   uint64_t Hasz = 0;
   std::string_view Nazwa;
+  bool RozrWielZn = true;
   TNazwaZHaszem() = default;
-  TNazwaZHaszem(std::string_view nazwa) : Hasz(HaszNazwy(nazwa)), Nazwa(nazwa) {}
+  TNazwaZHaszem(std::string_view nazwa, bool rozrWielZn = true)
+      : Hasz(HaszKluczaNazwy(nazwa, rozrWielZn)), Nazwa(nazwa), RozrWielZn(rozrWielZn) {}
   TNazwaZHaszem(const std::string& nazwa) : TNazwaZHaszem(std::string_view(nazwa)) {}
   friend bool operator==(const TNazwaZHaszem& a, const TNazwaZHaszem& b) {
-    return a.Hasz == b.Hasz && a.Nazwa == b.Nazwa;
+    return a.Hasz == b.Hasz && TenSamKlucz(a.Nazwa, b.Nazwa, a.RozrWielZn);
   }
   friend uint64_t HaszKlucza(const TNazwaZHaszem& k) { return k.Hasz; }
 };
@@ -153,4 +129,14 @@ class TNumeracjaNazw : public TNumeracja<TNazwaZHaszem> {
   int32_t Numer(std::string_view nazwa) { return TNumeracja::Numer(TNazwaZHaszem(nazwa)); }
   int32_t Znajdz(std::string_view nazwa) const { return TNumeracja::Znajdz(TNazwaZHaszem(nazwa)); }
   std::string_view Nazwa(int32_t numer) const { return Klucz(numer).Nazwa; }
+};
+
+// Names numbered by their keys under the layout's case option. Only views are kept, as above.
+class TNumeracjaKluczy : public TNumeracja<TNazwaZHaszem> {
+ public:
+  TNumeracjaKluczy(size_t kluczy, bool rozrWielZn) : TNumeracja(kluczy), rozr_(rozrWielZn) {}
+  int32_t Numer(std::string_view nazwa) { return TNumeracja::Numer(TNazwaZHaszem(nazwa, rozr_)); }
+
+ private:
+  bool rozr_;
 };

@@ -8,100 +8,12 @@
 
 #include "interlocking/sledzenie_toru.h"
 #include "model/nastawnia.h"
+#include "model/numeracja_nazw.h"
 
 namespace {
 
 // End codes of a neighbour: where the walk met it.
 constexpr int32_t KoniecOdcinka1 = 1, KoniecOdcinka2 = 2, KoniecWspolny = 3, KoniecPlus = 4, KoniecMinus = 5;
-
-// Circuit names numbered 0, 1, 2... by their keys, without building the keys: the name is hashed and
-// compared as its key would be (with the layout's case option off only A-Z are lowered). Every section
-// and switch is numbered before any walk, so this is done for thousands of short names at each load;
-// a key string and a general string hash per name cost more than the walks themselves. The table is
-// sized once for the number of names it will be asked about and never grows; it holds small slots,
-// and the names stay where they are.
-class TNumeracjaKluczy {
- public:
-  TNumeracjaKluczy(size_t nazw, bool rozrWielZn) : rozr_(rozrWielZn) {
-    size_t rozmiar = 16;
-    while (3 * rozmiar < 4 * nazw) rozmiar *= 2;  // at most three quarters full
-    miejsca_.assign(rozmiar, TMiejsce{});
-    nazwy_.reserve(nazw);
-  }
-
-  // The number of the name's key; a key not met before gets the next number. At most `nazw` calls;
-  // the name must stay in place while the numbering is used.
-  int32_t Numer(std::string_view nazwa) {
-    const uint64_t h = Hasz(nazwa);
-    const uint32_t znacznik = uint32_t(h >> 32);
-    const size_t maska = miejsca_.size() - 1;
-    for (size_t i = size_t(h) & maska;; i = (i + 1) & maska) {
-      TMiejsce& m = miejsca_[i];
-      if (m.Numer < 0) {
-        m = {znacznik, int32_t(nazwy_.size())};
-        nazwy_.push_back(nazwa);
-        return m.Numer;
-      }
-      if (m.Hasz == znacznik && RowneKlucze(nazwy_[size_t(m.Numer)], nazwa)) return m.Numer;
-    }
-  }
-  int32_t Liczba() const { return int32_t(nazwy_.size()); }
-
- private:
-  struct TMiejsce {
-    uint32_t Hasz = 0;
-    int32_t Numer = -1;  // -1: free
-  };
-  char Znak(char c) const { return !rozr_ && c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-  // Eight bytes of a name with A-Z lowered as the key lowers them (when the case option is off), all
-  // at once: a byte is lowered when its top bit is clear and its low seven bits lie in A-Z.
-  uint64_t Klucz8(uint64_t w) const {
-    if (rozr_) return w;
-    constexpr uint64_t Bajty = 0x0101010101010101ull, Gorne = 0x8080808080808080ull;
-    const uint64_t b = w & ~Gorne;
-    const uint64_t odA = b + (0x80 - 'A') * Bajty;  // top bit set where b >= 'A'
-    const uint64_t zaZ = b + (0x7f - 'Z') * Bajty;  // top bit set where b > 'Z'
-    return w | ((odA & ~zaZ & ~w & Gorne) >> 2);     // 0x80 >> 2 is the case bit 0x20
-  }
-  static uint64_t Wczytaj(const char* p, size_t ile) {
-    uint64_t w = 0;
-    std::memcpy(&w, p, ile);
-    return w;
-  }
-  // A hash of the key: the name is read in words of eight bytes (short names in two overlapping halves
-  // or three bytes), each lowered as a whole, instead of byte by byte. Equal keys give equal words.
-  uint64_t Hasz(std::string_view s) const {
-    const char* p = s.data();
-    const size_t n = s.size();
-    uint64_t h = uint64_t(n) * 0x9E3779B97F4A7C15ull;
-    auto dodaj = [&](uint64_t w) { h = (h ^ Klucz8(w)) * 0xBF58476D1CE4E5B9ull; };
-    if (n >= 8) {
-      for (size_t i = 0; i + 8 < n; i += 8) dodaj(Wczytaj(p + i, 8));
-      dodaj(Wczytaj(p + n - 8, 8));
-    } else if (n >= 4) {
-      dodaj(Wczytaj(p, 4) | Wczytaj(p + n - 4, 4) << 32);
-    } else if (n > 0) {
-      dodaj(uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16);
-    }
-    // every bit of the words reaches the low bits, which pick the slot
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 33);
-  }
-  bool RowneKlucze(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    if (a == b) return true;  // the usual case: the same name again
-    if (rozr_) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (Znak(a[i]) != Znak(b[i])) return false;
-    return true;
-  }
-
-  const bool rozr_;
-  std::vector<TMiejsce> miejsca_;
-  std::vector<std::string_view> nazwy_;  // by number: the first name of each key
-};
 
 // The walk over the drawn legs. A leg runs from an inner point to an outer point; it is exactly the walk
 // pair of the track follower (current cell, next cell), so the follower's index finds the elements that
@@ -130,6 +42,8 @@ class TSzukanieSasiadow {
         rozr_(n.RozrWielZn != 0),
         sygnaly_(n.Sygnaly.size(), 0),
         przejscia_(n.Sygnaly.size(), 0) {
+    // Circuit names become numbers by their keys, without a key string per name: every section and
+    // switch is numbered at each load, and building the keys cost more than the walks themselves.
     TNumeracjaKluczy klucze(n.Odcinki.size() + n.ZwrotniceWk.size(), rozr_);
     odc_.resize(n.Odcinki.size());
     for (size_t i = 0; i < odc_.size(); ++i) {
