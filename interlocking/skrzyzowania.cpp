@@ -192,6 +192,8 @@ class TSiatka {
 // Calls f with the number of every square of k.
 template <class F>
 void DlaKratek(const TSiatka& s, const TSiatka::TKratki& k, F&& f) {
+  // A road beside the grid clips to an empty range of columns, whose count below would wrap round.
+  if (k.x1 < k.x0) return;
   for (int64_t y = k.y0; y <= k.y1; ++y)
     for (size_t m = s.Numer(k.x0, y), koniec = m + size_t(k.x1 - k.x0 + 1); m < koniec; ++m) f(m);
 }

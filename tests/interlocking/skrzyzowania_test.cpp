@@ -138,6 +138,8 @@ TEST(Skrzyzowania, TheRoadTableAgreesWithEveryRoadTested) {
     droga(x, y, x + losuj(5) - 2, y + losuj(9) - 4);
   }
   droga(-50, -50, -40, -45);        // beyond the station
+  droga(-40, 0, -38, 1);            // beside the station on its left, within its rows
+  droga(200, 0, 202, 1);            // and on its right
   droga(-1000, 15, 100000, 16);     // across all of it
   droga(10, 10, 10, 10);            // of no length
   droga(40, -3000000, 41, 3000000);  // far beyond exact arithmetic
@@ -151,6 +153,28 @@ TEST(Skrzyzowania, TheRoadTableAgreesWithEveryRoadTested) {
     znalezione += oczekiwane.size();
   }
   EXPECT_GT(znalezione, 20u);  // the random roads do cross the tracks
+}
+
+// Stations of no section or of one, with roads on every side of it: nothing is found beside the
+// grid, and every road that does cross is found.
+TEST(Skrzyzowania, RoadsAroundTheSmallestStations) {
+  for (int odcinkow : {0, 1}) {
+    Nastawnia n;
+    if (odcinkow) Odcinek(n, "a", {-1, 0}, {0, 0}, {3, 0}, {4, 0});
+    const int32_t drogi[][4] = {{-40, 0, -38, 0}, {-40, -1, -38, 1}, {40, 0, 42, 0}, {1, -40, 1, -38},
+                                {1, 40, 1, 42},   {1, -1, 1, 1},     {2, 2, 2, 2}};
+    for (const auto& r : drogi) {
+      TPrzejazd d;
+      d.Koniec1X = r[0], d.Koniec1Y = r[1], d.Koniec2X = r[2], d.Koniec2Y = r[3];
+      n.Przejazdy.push_back(d);
+    }
+    ZbudujGeometrieSkrzyzowan(n);
+    for (int32_t c = 0; c < int32_t(n.Przejazdy.size()); ++c) {
+      const bool krzyzuje = odcinkow && c == 5;  // the road across the section's middle
+      EXPECT_EQ(n.Skrzyzowania.OdcinkiPrzejazdow[c], krzyzuje ? std::vector<int32_t>{0} : std::vector<int32_t>{})
+          << odcinkow << " " << c;
+    }
+  }
 }
 
 }  // namespace
