@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,21 @@ void PoWczytaniu(benchmark::State& stan) {
 
 void IndeksToru(Nastawnia& n) { n.IndeksToru.Zbuduj(n); }
 
+// A malformed layout: every signal at one point (its cells before and after its own). The whole load
+// must stay linear in their number however many elements share a point; the fitted complexity shows it.
+void WspolnyPunkt(benchmark::State& stan) {
+  std::string tekst = "ekrany 2 1 0 0 64 37 16 0 0 0 0\n";
+  for (int64_t i = 0; i < stan.range(0); ++i) {
+    const std::string x = std::to_string(i + 3);
+    tekst += "sygn S" + std::to_string(i) + " " + x + " 5 0 0 " + x + " 6 0 0 0 0 0 2 none 0 2 0 0 0 0 0 0 0 0 0 none 0\n";
+  }
+  for (auto _ : stan) {
+    auto n = std::make_unique<Nastawnia>();
+    WczytajPulpitZTekstu(*n, tekst);
+  }
+  stan.SetComplexityN(stan.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(CaleWczytanie)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
@@ -64,4 +80,5 @@ BENCHMARK(PoWczytaniu<IndeksToru>)->Name("IndeksToru")->Arg(4000)->Arg(8000)->Un
 BENCHMARK(PoWczytaniu<ZbudujGeometrieSkrzyzowan>)->Name("Skrzyzowania")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PoWczytaniu<ZbudujWszystkieTabelePrzebiegow>)->Name("TabelePrzebiegow")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PoWczytaniu<ZbudujOdcinkiIT>)->Name("OdcinkiIT")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WspolnyPunkt)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK_MAIN();

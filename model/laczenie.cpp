@@ -29,44 +29,39 @@ using TLista = std::span<const int32_t>;
 uint64_t KluczPunktu(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
 // Element indexes grouped by a number (of a point, of a name), in one or several relations (a
-// signal's position, a section's end...): the entries of a number lie together, by relation and within
-// one in ascending order, and are found by the number with no search at all. Building takes one count
-// and one pass over the numbers, whatever the number of relations.
+// signal's position, a section's end...): the entries of a number in one relation lie together in
+// ascending order, and are found by the number and the relation with no search at all, however many
+// elements of other relations share the number. Building takes one count and one pass over the
+// numbers, whatever the number of relations.
 class TGrupy {
  public:
   TGrupy() = default;
-  // wpisy(dodaj) calls dodaj(relation, number, element) for every entry, relation after relation in
-  // ascending order, and within one the elements in ascending order, each at most once under a number.
-  // It is called twice: once to count, once to fill.
+  // wpisy(dodaj) calls dodaj(relation, number, element) for every entry, the elements of one relation
+  // in ascending order, each at most once under a number. It is called twice: once to count, once to
+  // fill.
   template <class F>
-  TGrupy(int32_t grup, F&& wpisy) : od_(size_t(grup) + 2, 0) {
-    // Counted two places on and summed, od_[g + 1] is where group g begins; filling moves it on to
-    // where g ends, which is where g + 1 begins, so od_[g] is then the beginning of g.
-    wpisy([&](uint8_t, int32_t g, int32_t) { ++od_[size_t(g) + 2]; });
-    for (size_t g = 1; g < od_.size(); ++g) od_[g] += od_[g - 1];
+  TGrupy(int32_t grup, uint8_t relacji, F&& wpisy) : relacji_(relacji), od_(Run(0, grup) + 2, 0) {
+    // Counted two places on and summed, od_[w + 1] is where run w begins; filling moves it on to where
+    // w ends, which is where w + 1 begins, so od_[w] is then the beginning of w.
+    wpisy([&](uint8_t r, int32_t g, int32_t) { ++od_[Run(r, g) + 2]; });
+    for (size_t w = 1; w < od_.size(); ++w) od_[w] += od_[w - 1];
     elementy_.resize(size_t(od_.back()));
-    relacje_.resize(size_t(od_.back()));
-    wpisy([&](uint8_t r, int32_t g, int32_t i) {
-      const size_t w = size_t(od_[size_t(g) + 1]++);
-      elementy_[w] = i;
-      relacje_[w] = r;
-    });
+    wpisy([&](uint8_t r, int32_t g, int32_t i) { elementy_[size_t(od_[Run(r, g) + 1]++)] = i; });
   }
   // The elements under number g (none for g < 0) in relation r.
   TLista Pod(uint8_t r, int32_t g) const {
     if (g < 0) return {};
-    size_t od = size_t(od_[size_t(g)]);
-    const size_t koniec = size_t(od_[size_t(g) + 1]);
-    while (od < koniec && relacje_[od] < r) ++od;
-    size_t doo = od;
-    while (doo < koniec && relacje_[doo] == r) ++doo;
-    return TLista(elementy_.data() + od, doo - od);
+    const size_t w = Run(r, g);
+    return TLista(elementy_.data() + od_[w], size_t(od_[w + 1] - od_[w]));
   }
 
  private:
-  std::vector<int32_t> od_;  // group g: entries [od_[g], od_[g + 1]); one place more, for building
+  // The run of number g in relation r: the runs of one number lie side by side.
+  size_t Run(uint8_t r, int32_t g) const { return size_t(g) * relacji_ + r; }
+
+  size_t relacji_ = 1;
+  std::vector<int32_t> od_;  // run w: entries [od_[w], od_[w + 1]); one place more, for building
   std::vector<int32_t> elementy_;
-  std::vector<uint8_t> relacje_;
 };
 
 // One relation of TGrupy.
@@ -95,7 +90,7 @@ class TPoNazwie {
   }
   // After the last Dodaj, before the first look-up.
   void Zbuduj() {
-    grupy_ = TGrupy(numery_.Liczba(), [&](auto&& dodaj) {
+    grupy_ = TGrupy(numery_.Liczba(), 1, [&](auto&& dodaj) {
       for (const auto& [g, i] : wpisy_) dodaj(0, g, i);
     });
   }
@@ -147,6 +142,7 @@ struct TDaneLaczenia {
   const TRelacja odcinkiS{&przyPunktach, 3};
   const TRelacja zwrotnicePoz{&przyPunktach, 4};    // switches by position
   const TRelacja toSpZa{&przyPunktach, 5};          // To/Sp signals by their point after
+  static constexpr uint8_t RelacjiPrzyPunktach = 6;
 
   TDaneLaczenia(const TDaneLaczenia&) = delete;  // the relations point at przyPunktach
   TDaneLaczenia& operator=(const TDaneLaczenia&) = delete;
@@ -230,7 +226,7 @@ struct TDaneLaczenia {
     odcinkiPoNazwie.Zbuduj();
     sygnalyPoNazwie.Zbuduj();
     bliniePoNazwie.Zbuduj();
-    przyPunktach = TGrupy(punkty.Liczba(), [&](auto&& dodaj) {
+    przyPunktach = TGrupy(punkty.Liczba(), RelacjiPrzyPunktach, [&](auto&& dodaj) {
       for (int32_t i = 0; i < int32_t(ls); ++i) dodaj(0, syg[size_t(i)].Poz, i);
       for (int32_t i = 0; i < int32_t(ls); ++i) {
         const TSyg& t = syg[size_t(i)];
