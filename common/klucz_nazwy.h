@@ -36,16 +36,19 @@ inline uint64_t MieszajHasz(uint64_t k) {
   return k;
 }
 
-// Eight bytes of a name as its key has them: with the case option off, the bytes A-Z lowered, all at
-// once. A byte is lowered when its top bit is clear and its low seven bits lie in A-Z.
-inline uint64_t SlowoKlucza(uint64_t w, bool rozrWielZn) {
-  if (rozrWielZn) return w;
+// Eight packed bytes with the ASCII capitals A-Z lowered, all at once; every other byte, those of
+// UTF-8 sequences included, stays. A byte is lowered when its top bit is clear and its low seven bits
+// lie in A-Z.
+inline uint64_t MaleAsciiWSlowie(uint64_t w) {
   constexpr uint64_t Bajty = 0x0101010101010101ull, Gorne = 0x8080808080808080ull;
   const uint64_t b = w & ~Gorne;
   const uint64_t odA = b + (0x80 - 'A') * Bajty;  // top bit set where b >= 'A'
   const uint64_t zaZ = b + (0x7f - 'Z') * Bajty;  // top bit set where b > 'Z'
   return w | ((odA & ~zaZ & ~w & Gorne) >> 2);     // 0x80 >> 2 is the case bit 0x20
 }
+
+// Eight bytes of a name as its key has them: with the case option off, the bytes A-Z lowered.
+inline uint64_t SlowoKlucza(uint64_t w, bool rozrWielZn) { return rozrWielZn ? w : MaleAsciiWSlowie(w); }
 
 // A hash of a name's key: names of one key hash alike. The name is read eight bytes at a time (a short
 // name in one or two loads, the last chunk of a longer one overlapping the one before it), and each

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "common/klucz_nazwy.h"
+
 void PodzielNaLiniePulpitu(std::string_view tekst, std::vector<std::string_view>& linie) {
   linie.clear();
   size_t poczatek = 0;
@@ -139,21 +141,12 @@ uint64_t BajtyRowne(uint64_t w, unsigned char b) {
   return (x - kJedynki) & ~x & kGorneBity;
 }
 
-// The packed word with its ASCII capitals lowered; every other byte stays as it is.
-uint64_t MaleAscii(uint64_t w) {
-  const uint64_t siedem = w & ~kGorneBity;
-  const uint64_t odA = siedem + kJedynki * (0x80 - 'A');      // high bit: at least 'A'
-  const uint64_t zaZ = siedem + kJedynki * (0x80 - 'Z' - 1);  // high bit: beyond 'Z'
-  const uint64_t wielkie = odA & ~zaZ & ~w & kGorneBity;
-  return w | (wielkie >> 2);  // 0x80 >> 2 is the case bit 0x20
-}
-
 // The kind of a packed word without zero bytes.
 TRodzajLiniiPulpitu Szukaj(uint64_t w) {
   // As written: the exact keywords, and the lower-case spelling of the others.
   const TMiejsce& m = kMiejsca[Miejsce(w)];
   if (m.Slowo == w) return m.Rodzaj;
-  const uint64_t male = MaleAscii(w);
+  const uint64_t male = MaleAsciiWSlowie(w);
   if (male == w) return R::Nieznana;
   const TMiejsce& bezWielkosci = kMiejsca[Miejsce(male)];
   return bezWielkosci.Slowo == male && bezWielkosci.DowolnaWielkosc ? bezWielkosci.Rodzaj : R::Nieznana;
