@@ -58,6 +58,18 @@ void PoWczytaniu(benchmark::State& stan) {
 
 void IndeksToru(Nastawnia& n) { n.IndeksToru.Zbuduj(n); }
 
+// The crossings of the synthetic station with one section drawn far from all the others: it must not
+// make the sections of the station meet one another more often than without it.
+void SkrzyzowaniaZDalekim(benchmark::State& stan) {
+  auto n = std::make_unique<Nastawnia>();
+  WczytajPulpitZTekstu(*n, Stacja(static_cast<int32_t>(stan.range(0))));
+  TOdcinek& daleki = n->Odcinki.emplace_back();
+  daleki.P1X = daleki.P2X = 100000000;
+  daleki.S1X = daleki.P1X - 1;
+  daleki.S2X = daleki.P2X + 1;
+  for (auto _ : stan) ZbudujGeometrieSkrzyzowan(*n);
+}
+
 // A malformed layout: every signal at one point (its cells before and after its own). The whole load
 // must stay linear in their number however many elements share a point; the fitted complexity shows it.
 void WspolnyPunkt(benchmark::State& stan) {
@@ -80,5 +92,6 @@ BENCHMARK(PoWczytaniu<IndeksToru>)->Name("IndeksToru")->Arg(4000)->Arg(8000)->Un
 BENCHMARK(PoWczytaniu<ZbudujGeometrieSkrzyzowan>)->Name("Skrzyzowania")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PoWczytaniu<ZbudujWszystkieTabelePrzebiegow>)->Name("TabelePrzebiegow")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PoWczytaniu<ZbudujOdcinkiIT>)->Name("OdcinkiIT")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkrzyzowaniaZDalekim)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WspolnyPunkt)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK_MAIN();

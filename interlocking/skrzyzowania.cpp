@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/klucz_nazwy.h"  // MieszajHasz
 #include "model/nastawnia.h"
 
 namespace {
@@ -136,10 +137,10 @@ struct TRamka {
   bool Styka(const TRamka& r) const { return !(x1 < r.x0 || r.x1 < x0 || y1 < r.y0 || r.y1 < y0); }
 };
 
-// A grid of squares laid over the box of all section axes, held as one array: every section is filed
-// under the squares its box touches, in index order, so only sections sharing a square are ever tested
-// against each other. Squares are 128 units (8 cells) or, over a station spread far apart, larger, so
-// that there are never many more squares than sections.
+// A grid of squares of 128 units (8 cells) over the plane, held as one array of buckets: every section
+// is filed under the buckets of the squares its box touches, in index order, so only sections sharing a
+// bucket are ever tested against each other. The squares are hashed into a few buckets per section, so
+// neither a station spread far apart nor one element far from the rest puts many sections in a bucket.
 class TSiatka {
  public:
   // A box spanning more squares than this is not filed: its section is tested against every other.
@@ -149,53 +150,37 @@ class TSiatka {
     int64_t x0, x1, y0, y1;
   };
 
-  explicit TSiatka(const TRamka* ramki, int32_t lo) {
-    if (lo == 0) return;
-    x0_ = ramki[0].x0, y0_ = ramki[0].y0;
-    int64_t x1 = ramki[0].x1, y1 = ramki[0].y1;
-    for (int32_t i = 1; i < lo; ++i) {
-      x0_ = std::min(x0_, ramki[i].x0), x1 = std::max(x1, ramki[i].x1);
-      y0_ = std::min(y0_, ramki[i].y0), y1 = std::max(y1, ramki[i].y1);
-    }
-    const int64_t najwiecej = 4 * int64_t(lo) + 64;
-    for (;; ++przesuniecie_) {
-      kolumn_ = ((x1 - x0_) >> przesuniecie_) + 1;
-      wierszy_ = ((y1 - y0_) >> przesuniecie_) + 1;
-      if (kolumn_ <= najwiecej && wierszy_ <= najwiecej / kolumn_) break;
-    }
+  explicit TSiatka(int32_t lo) {
+    size_t kubelkow = 16;
+    while (kubelkow < 4 * size_t(lo)) kubelkow *= 2;
+    maska_ = kubelkow - 1;
   }
 
-  size_t LiczbaKratek() const { return size_t(kolumn_ * wierszy_); }
-  // The squares of a box, clipped to the grid (an empty range for a box beside it); false when the box
-  // spans too many squares.
-  bool Kratki(const TRamka& r, TKratki& k) const {
-    k = {Kratka(r.x0, x0_), Kratka(r.x1, x0_), Kratka(r.y0, y0_), Kratka(r.y1, y0_)};
-    if (k.x1 - k.x0 + 1 > NajwiecejKratek || (k.x1 - k.x0 + 1) * (k.y1 - k.y0 + 1) > NajwiecejKratek) return false;
-    k = {std::max<int64_t>(k.x0, 0), std::min(k.x1, kolumn_ - 1), std::max<int64_t>(k.y0, 0),
-         std::min(k.y1, wierszy_ - 1)};
-    return true;
+  size_t LiczbaKubelkow() const { return maska_ + 1; }
+  // The squares of a box; false when it spans too many.
+  static bool Kratki(const TRamka& r, TKratki& k) {
+    k = {r.x0 >> Przesuniecie, r.x1 >> Przesuniecie, r.y0 >> Przesuniecie, r.y1 >> Przesuniecie};
+    return k.x1 - k.x0 + 1 <= NajwiecejKratek && (k.x1 - k.x0 + 1) * (k.y1 - k.y0 + 1) <= NajwiecejKratek;
   }
-  // The number of a square in the grid.
-  size_t Numer(int64_t x, int64_t y) const { return size_t(y * kolumn_ + x); }
-  // The number of the square where the overlap of two meeting boxes begins; both boxes cover it.
+  // The bucket of a square.
+  size_t Kubelek(int64_t x, int64_t y) const {
+    return size_t(MieszajHasz((uint64_t(uint32_t(x)) << 32) | uint32_t(y))) & maska_;
+  }
+  // The bucket of the square where the overlap of two meeting boxes begins; both boxes cover it.
   size_t PoczatekWspolnej(const TRamka& p, const TRamka& q) const {
-    return Numer(Kratka(std::max(p.x0, q.x0), x0_), Kratka(std::max(p.y0, q.y0), y0_));
+    return Kubelek(std::max(p.x0, q.x0) >> Przesuniecie, std::max(p.y0, q.y0) >> Przesuniecie);
   }
 
  private:
-  int64_t Kratka(int64_t v, int64_t poczatek) const { return (v - poczatek) >> przesuniecie_; }
-
-  int64_t x0_ = 0, y0_ = 0, kolumn_ = 0, wierszy_ = 0;
-  int przesuniecie_ = 7;
+  static constexpr int Przesuniecie = 7;
+  size_t maska_ = 0;
 };
 
-// Calls f with the number of every square of k.
+// Calls f with the bucket of every square of k.
 template <class F>
 void DlaKratek(const TSiatka& s, const TSiatka::TKratki& k, F&& f) {
-  // A road beside the grid clips to an empty range of columns, whose count below would wrap round.
-  if (k.x1 < k.x0) return;
   for (int64_t y = k.y0; y <= k.y1; ++y)
-    for (size_t m = s.Numer(k.x0, y), koniec = m + size_t(k.x1 - k.x0 + 1); m < koniec; ++m) f(m);
+    for (int64_t x = k.x0; x <= k.x1; ++x) f(s.Kubelek(x, y));
 }
 
 }  // namespace
@@ -213,27 +198,35 @@ void ZbudujGeometrieSkrzyzowan(Nastawnia& n) {
     ramki[i] = TRamka(osie[i]);
   }
 
-  // File the sections under the squares of the grid: count them per square, give each square its run
-  // in pod, then fill the runs in index order.
-  const TSiatka siatka(ramki.get(), lo);
+  // File the sections under the buckets of the grid: count them per bucket, give each bucket its run in
+  // pod, then fill the runs in index order. Two squares of one section may share a bucket: the section
+  // is filed there once.
+  const TSiatka siatka(lo);
+  std::vector<int32_t> ostatni;  // the last section filed in each bucket
+  // Calls f once with every bucket section i is filed in; false when it spans too many squares.
+  auto kubelki = [&](int32_t i, auto&& f) {
+    TSiatka::TKratki k;
+    if (!TSiatka::Kratki(ramki[i], k)) return false;
+    DlaKratek(siatka, k, [&](size_t m) {
+      if (ostatni[m] != i) ostatni[m] = i, f(m);
+    });
+    return true;
+  };
   std::vector<int32_t> olbrzymie;  // too large for the grid: tested against every other section
-  std::vector<uint32_t> od(lo > 0 ? siatka.LiczbaKratek() + 1 : 0, 0);  // by square, and one more
-  for (int32_t i = 0; i < lo; ++i) {
-    if (TSiatka::TKratki k; siatka.Kratki(ramki[i], k))
-      DlaKratek(siatka, k, [&](size_t m) { ++od[m + 1]; });
-    else
-      olbrzymie.push_back(i);
-  }
+  std::vector<uint32_t> od(siatka.LiczbaKubelkow() + 1, 0);  // by bucket, and one more
+  ostatni.assign(siatka.LiczbaKubelkow(), -1);
+  for (int32_t i = 0; i < lo; ++i)
+    if (!kubelki(i, [&](size_t m) { ++od[m + 1]; })) olbrzymie.push_back(i);
   for (size_t m = 1; m < od.size(); ++m) od[m] += od[m - 1];
-  std::vector<int32_t> pod(od.empty() ? 0 : od.back());
+  std::vector<int32_t> pod(od.back());
   {
     std::vector<uint32_t> wolne(od);
-    for (int32_t i = 0; i < lo; ++i)
-      if (TSiatka::TKratki k; siatka.Kratki(ramki[i], k)) DlaKratek(siatka, k, [&](size_t m) { pod[wolne[m]++] = i; });
+    ostatni.assign(siatka.LiczbaKubelkow(), -1);
+    for (int32_t i = 0; i < lo; ++i) kubelki(i, [&](size_t m) { pod[wolne[m]++] = i; });
   }
 
   // Every pair whose boxes meet is tested once, the lower index first: a pair filed together in several
-  // squares in the square where the overlap of its boxes begins.
+  // buckets in the bucket of the square where the overlap of its boxes begins.
   auto sprawdz = [&](int32_t i, int32_t j) {
     if (OdcinkiSiePrzecinaja(osie[i].a, osie[i].b, osie[j].a, osie[j].b)) {
       g.KrzyzujaceOdcinki[i].push_back(j);
@@ -262,9 +255,8 @@ void ZbudujGeometrieSkrzyzowan(Nastawnia& n) {
     DrogaPrzejazdu(n, c, d.a, d.b);
     const TRamka r(d);
     kandydaci = olbrzymie;
-    if (TSiatka::TKratki k; lo == 0 || siatka.Kratki(r, k)) {
-      if (lo > 0)
-        DlaKratek(siatka, k, [&](size_t m) { kandydaci.insert(kandydaci.end(), pod.begin() + od[m], pod.begin() + od[m + 1]); });
+    if (TSiatka::TKratki k; TSiatka::Kratki(r, k)) {
+      DlaKratek(siatka, k, [&](size_t m) { kandydaci.insert(kandydaci.end(), pod.begin() + od[m], pod.begin() + od[m + 1]); });
       std::sort(kandydaci.begin(), kandydaci.end());
       kandydaci.erase(std::unique(kandydaci.begin(), kandydaci.end()), kandydaci.end());
     } else {

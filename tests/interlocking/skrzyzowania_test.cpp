@@ -111,8 +111,11 @@ TEST(Skrzyzowania, TheTableAgreesWithEveryPairTested) {
   Nastawnia n;
   Losowanie losuj{12345};
   LosoweOdcinki(n, losuj, 300, 60, 40, 6, 4);
-  // one very long section across everything
+  // one very long section across everything, one across the field whose many squares share buckets,
+  // and one far from all the others
   Odcinek(n, "y", {-1, 0}, {0, 0}, {2000000, 30}, {2000001, 30});
+  Odcinek(n, "w", {-1, 20}, {0, 20}, {1190, 21}, {1191, 21});
+  Odcinek(n, "z", {99999999, 5}, {100000000, 5}, {100000003, 5}, {100000004, 5});
   ZbudujGeometrieSkrzyzowan(n);
   for (int32_t i = 0; i < int32_t(n.Odcinki.size()); ++i) {
     std::vector<int32_t> oczekiwane;
