@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -280,18 +279,14 @@ void OdcinkiWielonazwowe(Nastawnia& n, const TDaneLaczenia& d) {
 // 2. A train number may be typed on every section of a circuit that shows one.
 void NumeryDoWpisania(Nastawnia& n, const TDaneLaczenia& d) {
   // How many sections that show train numbers each circuit key has; a section qualifies when such a
-  // section other than itself shares its key. Sections of one name share its key, so the key is taken
-  // once for each distinct name.
+  // section other than itself shares its key. Sections of one name share its key, so each distinct
+  // name is numbered by its key once.
   const TPoNazwie& nazwy = d.odcinkiPoNazwie;
   const size_t ln = size_t(nazwy.Liczba());
-  std::vector<std::string> klucze(ln);
   std::vector<int32_t> numerKlucza(ln);
-  TNumeracjaNazw numery(ln);
-  for (size_t g = 0; g < ln; ++g) {
-    klucze[g] = KluczNazwy(n, nazwy.Nazwa(int32_t(g)));
-    numerKlucza[g] = numery.Numer(klucze[g]);
-  }
-  std::vector<int32_t> pokazujace(size_t(numery.Liczba()), 0);
+  TNumeracjaKluczy klucze(ln, n.RozrWielZn != 0);
+  for (size_t g = 0; g < ln; ++g) numerKlucza[g] = klucze.Numer(nazwy.Nazwa(int32_t(g)));
+  std::vector<int32_t> pokazujace(size_t(klucze.Liczba()), 0);
   for (const TOdc& c : d.odc)
     if (c.PokazujeNumer) ++pokazujace[size_t(numerKlucza[size_t(c.Nazwa)])];
   for (size_t i = 0; i < d.odc.size(); ++i) {
