@@ -46,32 +46,10 @@ TParaKomorek WyjscieElementu(const TStanModelu& m, const TWejscie& e, TStrona s)
   return {};
 }
 
-// The place of a side among the ways in of its element, as the index lists them: a section's end 1
-// and end 2, a switch's common side, plus and minus, a signal's approach and departure sides.
-size_t StronaWElemencie(TStrona s) {
-  switch (s) {
-    case TStrona::Koniec1:
-    case TStrona::Wspolna:
-    case TStrona::Przed: return 0;
-    case TStrona::Koniec2:
-    case TStrona::Plus:
-    case TStrona::Za: return 1;
-    case TStrona::Minus: return 2;
-  }
-  return 0;
-}
-
 // The sides of each kind of element in the order the index numbers them.
-constexpr size_t LiczbaStron[3] = {2, 3, 2};
 constexpr TStrona StronyRodzaju[3][3] = {{TStrona::Koniec1, TStrona::Koniec2, TStrona::Koniec2},
                                          {TStrona::Wspolna, TStrona::Plus, TStrona::Minus},
                                          {TStrona::Przed, TStrona::Za, TStrona::Za}};
-// By the side a way in enters and its exit number: the place among its element's sides of the side
-// that exit leaves by (TSledzenieToru::Wyjscia); BezWyjscia where there is no such exit.
-constexpr uint8_t BezWyjscia = 3;
-constexpr uint8_t StronaWyjscia[7][2] = {{1, BezWyjscia}, {0, BezWyjscia}, {1, 2},          {0, BezWyjscia},
-                                         {0, BezWyjscia}, {1, BezWyjscia}, {0, BezWyjscia}};
-
 }  // namespace
 
 TIndeksToru::THasz TIndeksToru::Hash(const Klucz& k) {
@@ -109,7 +87,7 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
   const size_t stron = Baza_[3];
   Klucze_ = std::make_unique_for_overwrite<Klucz[]>(stron);
   ZPary_ = std::make_unique_for_overwrite<TDalej[]>(stron);
-  Wyjscia_ = std::make_unique_for_overwrite<TDalej[]>(stron + 1);
+  Wyjscia_ = std::make_unique_for_overwrite<TDalej[]>(stron);
   Klucz* const klucze = Klucze_.get();
   TDalej* const zPary = ZPary_.get();
   TDalej* const wyjscia = Wyjscia_.get();
@@ -242,17 +220,11 @@ void TIndeksToru::Zbuduj(const TStanModelu& m) {
     else
       wyjscia[v] = {0, 0};
   }
-  wyjscia[stron] = {0, 0};
-  for (size_t s = 0; s < 7; ++s)
-    for (size_t k = 0; k < 2; ++k) {
-      const size_t r = s < 2 ? 0 : s < 5 ? 1 : 2;  // the kind of element with side s
-      Wyjscie_[s][k] = StronaWyjscia[s][k] == BezWyjscia ? stron : Baza_[r] + StronaWyjscia[s][k];
-    }
 }
 
 bool TIndeksToru::PoWyjsciu(TRodzajElementu r, int32_t indeks, TStrona s, std::span<const TWejscie>& wejscia) const {
   const size_t k = size_t(r);
-  const size_t miejsce = size_t(indeks) * LiczbaStron[k] + StronaWElemencie(s);
+  const size_t miejsce = size_t(indeks) * LiczbaStron[k] + MiejsceStrony[size_t(s)];
   if (indeks < 0 || miejsce >= Baza_[k + 1] - Baza_[k]) return false;
   const TDalej& d = Wyjscia_[Baza_[k] + miejsce];
   if (d.Od == BezMiejsca) return false;

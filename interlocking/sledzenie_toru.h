@@ -71,12 +71,12 @@ class TIndeksToru {
   void Zbuduj(const TStanModelu& m);
   // The ways in from the pair, in tie-break order; empty when nothing connects there.
   std::span<const TWejscie> Wejscia(const TParaKomorek& p) const;
-  // The same for the pair after leaving `e` through its exit number `wyjscie` (0, or 1 for the minus
-  // side of a switch entered from its common side), resolved once when the index is built. `e` must be
-  // one of the ways returned by this index.
-  std::span<const TWejscie> Dalej(const TWejscie& e, int wyjscie) const {
-    const size_t s = size_t(e.Strona);
-    const TDalej& d = Wyjscia_[Wyjscie_[s][wyjscie] + size_t(e.Indeks) * KrokWyjscia[s][wyjscie]];
+  // The ways in met on leaving the element of `e` through its side `s` (a side of that element's kind),
+  // resolved once when the index is built. `e` must be one of the ways returned by this index. Every
+  // walk step asks this, so it is a multiply and an add, and the walks call it without a call.
+  std::span<const TWejscie> Dalej(const TWejscie& e, TStrona s) const {
+    const size_t k = size_t(e.Rodzaj);
+    const TDalej& d = Wyjscia_[Baza_[k] + size_t(e.Indeks) * LiczbaStron[k] + MiejsceStrony[size_t(s)]];
     return std::span<const TWejscie>(Wpisy_.get() + d.Od, d.Ile);
   }
   // How many ways in the index holds, and the place of one of them (from Wejscia or Dalej) among them:
@@ -129,16 +129,15 @@ class TIndeksToru {
   size_t LiczbaWpisow_ = 0;
   std::unique_ptr<Klucz[]> Klucze_;    // by element side: the pair entering it
   std::unique_ptr<TDalej[]> ZPary_;    // by element side: the ways in from its own pair
-  // By element side: the ways in met on leaving through it (Dalej reads them too, by the side an exit
-  // leads to), and one more, empty, for an exit a side does not have; Od BezMiejsca for an element
-  // that is not part of the index.
+  // By element side: the ways in met on leaving through it; Od BezMiejsca for an element that is not
+  // part of the index.
   static constexpr uint32_t BezMiejsca = UINT32_MAX;
   std::unique_ptr<TDalej[]> Wyjscia_;
-  // By the side a way in enters and its exit number: where in Wyjscia_ the sides that exit leaves by
-  // start, and how far apart they lie for neighbouring elements (the empty one and 0 for no exit). Every
-  // walk step asks Dalej, so it is a multiply and an add, and the walks call it without a call.
-  size_t Wyjscie_[7][2] = {};
-  static constexpr uint8_t KrokWyjscia[7][2] = {{2, 0}, {2, 0}, {3, 3}, {3, 0}, {3, 0}, {2, 0}, {2, 0}};
+  // How many sides each kind of element has, and the place of each side (by TStrona) among its
+  // element's sides: a section's end 1 and end 2, a switch's common side, plus and minus, a signal's
+  // approach and departure sides.
+  static constexpr size_t LiczbaStron[3] = {2, 3, 2};
+  static constexpr uint8_t MiejsceStrony[7] = {0, 1, 0, 1, 2, 0, 1};
 };
 
 // The follower: answers, for one element at a time, the three questions a walk asks: where can we enter
@@ -161,13 +160,7 @@ class TSledzenieToru {
   // Every way into an element from the pair after leaving `e` through side `s`: Wejscia(Wyjdz(e, s)),
   // but without a look-up when `e` came from Wejscia or Dalej.
   std::span<const TWejscie> Dalej(const TWejscie& e, TStrona s) const {
-    if (indeks_.Wlasne(e)) {
-      const int wyjscie = NumerWyjscia(e.Strona, s);
-      if (wyjscie >= 0) return indeks_.Dalej(e, wyjscie);
-      // a side that is no exit of Wyjscia from where e entered (a switch's other branch, as the circuit
-      // walk leaves it): the index keeps the ways met beyond every element side too
-      return PoWyjsciu(e.Rodzaj, e.Indeks, s);
-    }
+    if (indeks_.Wlasne(e)) return indeks_.Dalej(e, s);
     return Wejscia(Wyjdz(e, s));
   }
   // The speed gate for passing the element from side `e.Strona` to side `s`. The route travels the
@@ -179,22 +172,6 @@ class TSledzenieToru {
   TParaKomorek OdSygnalu(int32_t sygnal, bool kuPrzodowi) const;
 
  private:
-  // The number under which the index resolves leaving through side s for a way in through side `wejscie`:
-  // the exits Wyjscia lists, the minus side of a switch entered from its common side being 1; -1 for
-  // any other side.
-  static constexpr int NumerWyjscia(TStrona wejscie, TStrona s) {
-    switch (wejscie) {
-      case TStrona::Koniec1: return s == TStrona::Koniec2 ? 0 : -1;
-      case TStrona::Koniec2: return s == TStrona::Koniec1 ? 0 : -1;
-      case TStrona::Wspolna: return s == TStrona::Plus ? 0 : s == TStrona::Minus ? 1 : -1;
-      case TStrona::Plus:
-      case TStrona::Minus: return s == TStrona::Wspolna ? 0 : -1;
-      case TStrona::Przed: return s == TStrona::Za ? 0 : -1;
-      case TStrona::Za: return s == TStrona::Przed ? 0 : -1;
-    }
-    return -1;
-  }
-
   const Nastawnia& n_;
   const TIndeksToru& indeks_;
 };
