@@ -23,6 +23,18 @@ void PodzielLiniePulpitu(std::string_view linia, std::vector<std::string_view>& 
 // The same, as owned texts (for callers that keep the tokens).
 std::vector<std::string> TokenyLiniiPulpitu(std::string_view linia);
 
+// Calls f on every non-empty item of a comma list (a token such as "T1,T2"), in order.
+template <typename F>
+void DlaKazdejPozycji(std::string_view lista, F&& f) {
+  size_t poczatek = 0;
+  while (poczatek <= lista.size()) {
+    size_t koniec = lista.find(',', poczatek);
+    if (koniec == std::string_view::npos) koniec = lista.size();
+    if (koniec > poczatek) f(lista.substr(poczatek, koniec - poczatek));
+    poczatek = koniec + 1;
+  }
+}
+
 // Line kinds by their keyword, token [0].
 enum class TRodzajLiniiPulpitu : uint8_t {
   Nieznana,

@@ -2,24 +2,13 @@
 #include <algorithm>
 #include <string>
 
+#include "common/tokenizer_pulpitu.h"
 #include "console/rejestrator.h"
 #include "interlocking/zaleznosci_dodatkowe.h"
 #include "model/indeks_nazw.h"
 #include "model/nastawnia.h"
 
 namespace {
-
-// Calls f on every non-empty item of a comma list.
-template <typename F>
-void DlaKazdejPozycji(std::string_view lista, F&& f) {
-  size_t poczatek = 0;
-  while (poczatek <= lista.size()) {
-    size_t koniec = lista.find(',', poczatek);
-    if (koniec == std::string_view::npos) koniec = lista.size();
-    if (koniec > poczatek) f(lista.substr(poczatek, koniec - poczatek));
-    poczatek = koniec + 1;
-  }
-}
 
 // Appends every element of the name to `cel`; false when there is none.
 bool Dopisz(std::vector<int32_t>& cel, const TIndeksNazw& indeks, std::string_view nazwa) {

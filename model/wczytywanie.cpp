@@ -41,18 +41,6 @@ bool NoneDowolnie(std::string_view s) {
   return true;
 }
 
-// Calls f on every non-empty item of a comma list, in order.
-template <typename F>
-void DlaKazdejPozycji(std::string_view s, F&& f) {
-  size_t poczatek = 0;
-  while (poczatek <= s.size()) {
-    size_t koniec = s.find(',', poczatek);
-    if (koniec == std::string_view::npos) koniec = s.size();
-    if (koniec > poczatek) f(s.substr(poczatek, koniec - poczatek));
-    poczatek = koniec + 1;
-  }
-}
-
 // The non-empty items of a comma list.
 std::vector<std::string> Lista(std::string_view s) {
   std::vector<std::string> wynik;
@@ -233,6 +221,22 @@ class TWczytywanie {
     p.Koniec1Y = t.Calk(4);
     p.Koniec2X = t.Calk(5);
     p.Koniec2Y = t.Calk(6);
+  }
+  // The name and the three cells (before, position, after) of a signal or a repeater.
+  template <typename TS>
+  static void CzytajKomorki(TTokeny t, TS& s) {
+    Wpisz(s.Nazwa, t.Tekst(1));
+    s.PrzedX = t.Calk(2);
+    s.PrzedY = t.Calk(3);
+    s.PozycjaX = t.Calk(4);
+    s.PozycjaY = t.Calk(5);
+    s.ZaX = t.Calk(6);
+    s.ZaY = t.Calk(7);
+  }
+  // A signal or repeater whose cell before or after is its own cell points nowhere.
+  template <typename TS>
+  static bool KomorkiNieprawidlowe(const TS& s) {
+    return TenSamPunkt(s.PrzedX, s.PrzedY, s.PozycjaX, s.PozycjaY) || TenSamPunkt(s.ZaX, s.ZaY, s.PozycjaX, s.PozycjaY);
   }
   // Earlier crossings of the same name and label. Crossings without a label are no namesakes.
   template <typename TP>
@@ -417,31 +421,16 @@ void TWczytywanie::Sygn(TTokeny t) {
   if (t.Znak(23, '1')) {
     TNowyElement nowy(n_.Powtarzacze);
     TPowt& p = *nowy;
-    Wpisz(p.Nazwa, t.Tekst(1));
-    p.PrzedX = t.Calk(2);
-    p.PrzedY = t.Calk(3);
-    p.PozycjaX = t.Calk(4);
-    p.PozycjaY = t.Calk(5);
-    p.ZaX = t.Calk(6);
-    p.ZaY = t.Calk(7);
+    CzytajKomorki(t, p);
     if (t.Liczba() >= 27) p.Pogladowy = t.Flaga(26);
     nowy.Zatwierdz();
-    if (TenSamPunkt(p.PrzedX, p.PrzedY, p.PozycjaX, p.PozycjaY) ||
-        TenSamPunkt(p.ZaX, p.ZaY, p.PozycjaX, p.PozycjaY)) {
-      Alarm("Nieprawidłowe współrzędne powt.: " + p.Nazwa);
-    }
+    if (KomorkiNieprawidlowe(p)) Alarm("Nieprawidłowe współrzędne powt.: " + p.Nazwa);
     return;
   }
   const uint32_t hasz = nazwy_.Sygnaly.Przygotuj(t[1]);
   TNowyElement nowy(n_.Sygnaly);
   TSygn& s = *nowy;
-  Wpisz(s.Nazwa, t.Tekst(1));
-  s.PrzedX = t.Calk(2);
-  s.PrzedY = t.Calk(3);
-  s.PozycjaX = t.Calk(4);
-  s.PozycjaY = t.Calk(5);
-  s.ZaX = t.Calk(6);
-  s.ZaY = t.Calk(7);
+  CzytajKomorki(t, s);
   s.StartPoc = t.Flaga(8);
   s.StartMan = t.Flaga(9);
   s.Zastepczy = t.Flaga(10);
@@ -468,9 +457,7 @@ void TWczytywanie::Sygn(TTokeny t) {
   nowy.Zatwierdz();
   const int32_t indeks = nowy.Indeks();
   Powtorzenia(nazwy_.Sygnaly.Dodaj(indeks, s.Nazwa, hasz), "Powtórzona nazwa sygn.: ", {}, s.Nazwa);
-  if (TenSamPunkt(s.PrzedX, s.PrzedY, s.PozycjaX, s.PozycjaY) || TenSamPunkt(s.ZaX, s.ZaY, s.PozycjaX, s.PozycjaY)) {
-    Alarm("Nieprawidłowe współrzędne sygn.: " + s.Nazwa);
-  }
+  if (KomorkiNieprawidlowe(s)) Alarm("Nieprawidłowe współrzędne sygn.: " + s.Nazwa);
 }
 
 void TWczytywanie::Prz(TTokeny t) {
