@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "panel/wielokat_piksele.h"
+
 namespace {
 
 struct TKrojZastepczy {
@@ -240,6 +242,21 @@ void TPlotnoQt::Elipsa(int32_t l, int32_t t, int32_t r, int32_t b) {
 
 void TPlotnoQt::Wielokat(const std::vector<TPunktCalk>& punkty) {
   if (punkty.empty()) return;
+  if (Pioro.Grubosc <= 1 && Pioro.Styl == TStylPiora::Ciagly) {
+    // Painted from the exact pixel set: Qt's own fill loses corner pixels and steps slopes by floor.
+    const TPikseleWielokata piksele = PikseleWielokata(punkty);
+    QPainter& p = Malarz();
+    if (!Pedzel.Przezroczysty) {
+      const QColor wnetrze = KolorQt(Pedzel.Kolor);
+      for (const TPikseleWielokata::TPas& pas : piksele.Wnetrze) p.fillRect(pas.X1, pas.Y, pas.X2 - pas.X1, 1, wnetrze);
+    }
+    QPolygon obrys(static_cast<int>(piksele.Obrys.size()));
+    for (size_t i = 0; i < piksele.Obrys.size(); ++i)
+      obrys.setPoint(static_cast<int>(i), piksele.Obrys[i].X, piksele.Obrys[i].Y);
+    UstawPioro(true);
+    p.drawPoints(obrys);
+    return;
+  }
   QPolygon w(static_cast<int>(punkty.size()));
   for (size_t i = 0; i < punkty.size(); ++i) w.setPoint(static_cast<int>(i), punkty[i].X, punkty[i].Y);
   UstawPioro(false);

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include "aplikacja.h"
+#include "panel/wielokat_piksele.h"
 
 namespace {
 
@@ -118,6 +119,73 @@ TEST_F(PlotnoQt, BitmapsCopyOntoEachOther) {
   EXPECT_EQ(Piksel(cel, 5, 5), Zielony);
   EXPECT_EQ(Piksel(cel, 14, 14), Zielony);
   EXPECT_EQ(Piksel(cel, 15, 15), Czarny);
+}
+
+TEST_F(PlotnoQt, PolygonsCoverTheSamePixelsInEveryOrientation) {
+  // A signal head with vertical, horizontal and 45-degree edges, turned and mirrored eight ways about
+  // (100, 100): each turn must paint the turned pixels, outline in the pen and inside in the brush.
+  const std::vector<TPunktCalk> glowica{{6, 5}, {6, -6}, {1, -1}, {-6, -1}, {-6, 0}, {1, 0}};
+  auto obroc = [](TPunktCalk p, int k) {
+    if (k & 4) p.X = -p.X;
+    for (int i = 0; i < (k & 3); ++i) p = {-p.Y, p.X};
+    return p;
+  };
+  std::vector<std::vector<uint32_t>> wzor;  // pixels of turn 0, in its own frame
+  for (int k = 0; k < 8; ++k) {
+    TPlotnoQt p(200, 200);
+    p.Pioro = {Zielony, 1};
+    p.Pedzel = {Czerwony, false};
+    std::vector<TPunktCalk> w;
+    for (const TPunktCalk& q : glowica) {
+      const TPunktCalk r = obroc(q, k);
+      w.push_back({100 + r.X, 100 + r.Y});
+    }
+    p.Wielokat(w);
+    for (int y = -8; y <= 8; ++y)
+      for (int x = -8; x <= 8; ++x) {
+        const TPunktCalk r = obroc({x, y}, k);
+        const uint32_t kolor = Piksel(p, 100 + r.X, 100 + r.Y);
+        if (k == 0) {
+          if (wzor.empty()) wzor.assign(17, std::vector<uint32_t>(17));
+          wzor[y + 8][x + 8] = kolor;
+        } else {
+          EXPECT_EQ(kolor, wzor[y + 8][x + 8]) << "turn " << k << " at " << x << "," << y;
+        }
+      }
+  }
+  EXPECT_EQ(wzor[5 + 8][6 + 8], Zielony) << "the corner at the bottom of a vertical edge";
+  EXPECT_EQ(wzor[-3 + 8][4 + 8], Czerwony);
+}
+
+TEST_F(PlotnoQt, AWedgePointingWestKeepsItsLowerRightCorner) {
+  TPlotnoQt p(900, 200);
+  p.Pioro = {Zielony, 1};
+  p.Pedzel = {Czerwony, false};
+  p.Wielokat({{825, 173}, {825, 162}, {820, 167}, {820, 168}});
+  EXPECT_EQ(Piksel(p, 825, 173), Zielony);
+  EXPECT_EQ(Piksel(p, 825, 162), Zielony);
+  EXPECT_EQ(Piksel(p, 823, 168), Czerwony);
+  EXPECT_EQ(Piksel(p, 826, 173), Czarny);
+  EXPECT_EQ(Piksel(p, 825, 174), Czarny);
+  p.Pedzel.Przezroczysty = true;
+  p.Wielokat({{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+  EXPECT_EQ(Piksel(p, 20, 20), Czarny) << "a clear brush leaves the inside";
+  EXPECT_EQ(Piksel(p, 30, 30), Zielony);
+}
+
+TEST_F(PlotnoQt, PolygonsOfAnySlopePaintExactlyTheirPixelSet) {
+  TPlotnoQt p(120, 120);
+  p.Pioro = {Zielony, 1};
+  p.Pedzel = {Czerwony, false};
+  const std::vector<TPunktCalk> w{{10, 12}, {97, 31}, {55, 103}, {40, 60}};
+  p.Wielokat(w);
+  std::vector<uint32_t> oczekiwane(120 * 120, Czarny);
+  const TPikseleWielokata piksele = PikseleWielokata(w);
+  for (const auto& pas : piksele.Wnetrze)
+    for (int32_t x = pas.X1; x < pas.X2; ++x) oczekiwane[pas.Y * 120 + x] = Czerwony;
+  for (const TPunktCalk& q : piksele.Obrys) oczekiwane[q.Y * 120 + q.X] = Zielony;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(Piksel(p, x, y), oczekiwane[y * 120 + x]) << x << "," << y;
 }
 
 }  // namespace
