@@ -19,6 +19,16 @@ class TDefDodZal {
   // else a signal, else a level crossing; anything else is an alarm.
   void WczytajListe(Nastawnia& n, const TNazwyElementow& nazwy, std::string_view lista);
 
+  // Whether the definition can be satisfied now: its switches may be thrown (and, when strict, lie)
+  // in place, its sections are free or belong to the owner's route (owner -1: none), its signals show no
+  // proceed aspect, its crossings are closed (or, when not strict, closed by routes).
+  bool Sprawdz(const Nastawnia& n, int32_t wlasciciel, bool scisle) const;
+  // Selects this variant and queues the positions of its switches that do not lie yet.
+  void Zastosuj(Nastawnia& n);
+  // Whether the definition is fulfilled in place: switches lie and are not trailed, sections free,
+  // signals at stop, crossings closed.
+  bool SprawdzUtwierdzenie(const Nastawnia& n) const;
+
   uint8_t Wybrana = 0;                  // this variant is the selected one of its group
   std::vector<int32_t> ZwrotnicePlus;   // switches that must lie plus
   std::vector<int32_t> ZwrotniceMinus;  // switches that must lie minus
