@@ -60,11 +60,32 @@ class IDialogi {
   virtual bool OtworzPlik(const std::string& filtr, std::string& sciezka) = 0;
 };
 
+// The question of a special command as the dialog shows it. The core fills it before each question
+// and runs the dialog's button and timer handlers on it (console/potwierdzenie.h); the dialog only
+// mirrors it and closes when a handler says so.
+struct TStanPotwierdzenia {
+  std::string Polecenie;           // lblPolecenie: the command as executed
+  bool Potwierdzone = false;       // the operator pressed "Potwierdź"
+  bool PrzyciskAktywny = true;     // btnPotw is enabled
+  int32_t OdliczanieUzbrojenia = 0;  // ms until btnPotw becomes usable
+  int32_t OdliczanieZamkniecia = 0;  // ms until the dialog closes by itself, unconfirmed
+  bool Otwarte = false;            // the question is being shown
+};
+
+class IPotwierdzenie {
+ public:
+  virtual ~IPotwierdzenie() = default;
+  // Shows the question modally and returns once it has closed. The program's other timers (the step
+  // among them) keep running meanwhile, so commands can run inside this call.
+  virtual void PokazModalnie(TStanPotwierdzenia& stan) = 0;
+};
+
 // The services one program instance uses. The pointers are not owned.
 struct TUslugi {
   IZegar* Zegar = nullptr;
   IKlawiatura* Klawiatura = nullptr;
   IDialogi* Dialogi = nullptr;
+  IPotwierdzenie* Potwierdzenie = nullptr;  // none: every special command counts as refused
 };
 
 // The process-wide services of the utility unit's dialog and key routines (VUConfirm, VUKeyDown, ...),

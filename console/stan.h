@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/uslugi.h"
 #include "common/vu_tablice.h"
 
 #include "console/rejestrator.h"
@@ -36,4 +37,9 @@ struct TStanKonsoli : TStanRejestratora {
   std::string edtLogZapis = "log.txt";
 
   uint8_t PropagacjaStopu = 0;     // set only while a stop is being passed along a TD2 line
+
+  // The command language: the question of a special command (the dialog TfrmSPEC mirrors it) and the
+  // hidden test controls of the recorder ("Wyślij", "Wygeneruj"), enabled by "debug".
+  TStanPotwierdzenia frmSPEC;
+  uint8_t KontrolkiTestowe = 0;
 };

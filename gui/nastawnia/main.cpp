@@ -36,8 +36,13 @@ int main(int argc, char** argv) {
     TfrmStart frmStart;
     TfrmSPEC frmSPEC;
     if (okno.ZakonczenieZadane()) return 0;
+    // Special commands ask through the dialog, placed by the main window; it goes before the window.
+    frmSPEC.OknoGlowne = &okno;
+    okno.Rdzen().Uslugi.Potwierdzenie = &frmSPEC;
     okno.show();
-    return app.exec();
+    const int wynik = app.exec();
+    okno.Rdzen().Uslugi.Potwierdzenie = nullptr;
+    return wynik;
   } catch (const std::exception& e) {
     dialogi.MessageBox("Pulpit nastawczy", e.what(), MB::OK | MB::ICONERROR);
     return 1;
