@@ -1,13 +1,207 @@
 #include "panel/uklad_okien.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "common/vu_liczby.h"
 #include "model/nastawnia.h"
+#include "panel/obrazy.h"
+#include "panel/widoki.h"
 
-TUkladOkien CzytajUkladOkien(std::string_view /*tekst*/) { return {}; }
+namespace {
 
-std::string TekstUkladuOkien(Nastawnia& /*n*/) { return {}; }
+// A window-layout file holds a line per window; anything much longer is not one, and only its
+// beginning is read.
+constexpr size_t NajwiekszyPlikUkladu = 1 << 20;
+// A window smaller than this could not be found again on the desktop.
+constexpr int32_t NajmniejszaSzerokosc = 160, NajmniejszaWysokosc = 120;
+constexpr int32_t NajwiekszyBokOkna = 16384;
+
+std::vector<std::string_view> Pola(std::string_view linia) {
+  std::vector<std::string_view> pola;
+  size_t i = 0;
+  while (i < linia.size()) {
+    if (linia[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const size_t koniec = std::min(linia.find(' ', i), linia.size());
+    pola.push_back(linia.substr(i, koniec - i));
+    i = koniec;
+  }
+  return pola;
+}
+
+// A field as a decimal int32; anything else (a word, a number out of range) gives the default.
+int32_t Liczba(std::string_view pole, int32_t domyslna) {
+  int32_t v = domyslna;
+  return VUStrToInt32(pole, v) ? v : domyslna;
+}
+
+int32_t Kratka(std::string_view pole) {
+  const int32_t c = Liczba(pole, 16);
+  return c >= NajmniejszaKratkaUkladu && c <= NajwiekszaKratkaUkladu ? c : 16;
+}
+
+// Fields 1 to 7 of every line: the window's place, its screen and whether it is maximized.
+TWpisUkladu Wpis(const std::vector<std::string_view>& p, int32_t domyslneMiejsce) {
+  TWpisUkladu w;
+  w.Geometria.Left = Liczba(p[0], domyslneMiejsce);
+  w.Geometria.Top = Liczba(p[1], domyslneMiejsce);
+  w.Geometria.Width = Liczba(p[2], 800);
+  w.Geometria.Height = Liczba(p[3], 600);
+  w.Obraz = {Liczba(p[4], 0), Liczba(p[5], 0)};
+  w.Geometria.Maksymalne = p[6] == "1";
+  return w;
+}
+
+int64_t WspolnePole(const TGeometriaOkna& g, const TProstokatEkranu& e) {
+  const int64_t l = std::max<int64_t>(g.Left, e.Left), r = std::min<int64_t>(int64_t{g.Left} + g.Width, int64_t{e.Left} + e.Width);
+  const int64_t t = std::max<int64_t>(g.Top, e.Top), b = std::min<int64_t>(int64_t{g.Top} + g.Height, int64_t{e.Top} + e.Height);
+  return r > l && b > t ? (r - l) * (b - t) : 0;
+}
+
+// Puts a window wholly on the monitor it overlaps most (the first one when it overlaps none), no
+// larger than that monitor, so that no file can place a window where the operator cannot reach it.
+TGeometriaOkna NaEkranie(TGeometriaOkna g, const std::vector<TProstokatEkranu>& ekrany) {
+  g.Width = std::clamp(g.Width, NajmniejszaSzerokosc, NajwiekszyBokOkna);
+  g.Height = std::clamp(g.Height, NajmniejszaWysokosc, NajwiekszyBokOkna);
+  if (ekrany.empty()) return g;
+  const TProstokatEkranu* e = &ekrany.front();
+  int64_t najwiecej = 0;
+  for (const TProstokatEkranu& k : ekrany) {
+    const int64_t pole = WspolnePole(g, k);
+    if (pole > najwiecej) {
+      najwiecej = pole;
+      e = &k;
+    }
+  }
+  g.Width = std::min(g.Width, std::max(1, e->Width));
+  g.Height = std::min(g.Height, std::max(1, e->Height));
+  g.Left = static_cast<int32_t>(std::clamp<int64_t>(g.Left, e->Left, int64_t{e->Left} + e->Width - g.Width));
+  g.Top = static_cast<int32_t>(std::clamp<int64_t>(g.Top, e->Top, int64_t{e->Top} + e->Height - g.Height));
+  return g;
+}
+
+TGeometriaOkna Geometria(Nastawnia& n, int32_t indeks) { return n.OnGeometria ? n.OnGeometria(indeks) : TGeometriaOkna{}; }
+
+void Ustaw(Nastawnia& n, int32_t indeks, const TGeometriaOkna& g) {
+  if (n.OnUstawGeometrie) n.OnUstawGeometrie(indeks, g);
+}
+
+void DopiszLinie(std::string& tekst, const TGeometriaOkna& g, const TWidokPulpitu& w, const int8_t* rejestrator) {
+  tekst += std::to_string(g.Left) + ' ' + std::to_string(g.Top) + ' ' + std::to_string(g.Width) + ' ' +
+           std::to_string(g.Height) + ' ' + std::to_string(w.BiezacyObraz.X) + ' ' + std::to_string(w.BiezacyObraz.Y) +
+           ' ' + (g.Maksymalne ? '1' : '0');
+  if (rejestrator) tekst += std::string(" ") + (*rejestrator ? '1' : '0');
+  tekst += ' ' + std::to_string(w.RozmiarKratki) + "\r\n";
+}
+
+void BladZapisu(Nastawnia& n, const std::string& tekst) {
+  if (n.Uslugi.Dialogi) n.Uslugi.Dialogi->MessageBox(TytulPulpitu, tekst, MB::OK | MB::ICONERROR);
+}
+
+}  // namespace
+
+TUkladOkien CzytajUkladOkien(std::string_view tekst) {
+  TUkladOkien u;
+  size_t poczatek = 0;
+  for (int32_t i = 0; poczatek <= tekst.size(); ++i) {
+    size_t koniec = tekst.find('\n', poczatek);
+    if (koniec == std::string_view::npos) koniec = tekst.size();
+    std::string_view linia = tekst.substr(poczatek, koniec - poczatek);
+    poczatek = koniec + 1;
+    if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
+    const std::vector<std::string_view> p = Pola(linia);
+    if (i == 0) {
+      if (p.size() < 8) continue;
+      TWpisUkladu w = Wpis(p, 10);
+      w.Rejestrator = p[7] == "1" ? 1 : p[7] == "0" ? 0 : -1;
+      w.RozmiarKratki = p.size() >= 9 ? Kratka(p[8]) : 16;
+      u.Glowne = w;
+      continue;
+    }
+    if (p.size() < 7) continue;
+    if (u.Dodatkowe.size() >= static_cast<size_t>(NajwiecejOkienPulpitu)) break;
+    TWpisUkladu w = Wpis(p, 10 * i + 10);
+    w.RozmiarKratki = p.size() >= 8 ? Kratka(p[7]) : 16;
+    u.Dodatkowe.push_back(w);
+  }
+  return u;
+}
+
+std::string TekstUkladuOkien(Nastawnia& n) {
+  std::string tekst;
+  const int8_t rejestrator = n.RejestratorWidoczny ? 1 : 0;
+  DopiszLinie(tekst, Geometria(n, -1), n, &rejestrator);
+  for (size_t i = 0; i < n.OknaPulpitu.size(); ++i)
+    DopiszLinie(tekst, Geometria(n, static_cast<int32_t>(i)), *n.OknaPulpitu[i], nullptr);
+  return tekst;
+}
 
 std::string PlikUkladuOkien(const Nastawnia& n) { return n.NazwaStacji.empty() ? std::string() : n.NazwaStacji + ".mon"; }
 
-void WczytajUkladOkien(Nastawnia& /*n*/) {}
+void WczytajUkladOkien(Nastawnia& n) {
+  const std::string nazwa = PlikUkladuOkien(n);
+  if (nazwa.empty()) return;
+  std::ifstream plik(nazwa, std::ios::binary);
+  if (!plik) return;
+  std::string tekst(NajwiekszyPlikUkladu, '\0');
+  plik.read(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+  tekst.resize(static_cast<size_t>(std::max<std::streamsize>(0, plik.gcount())));
+  const TUkladOkien u = CzytajUkladOkien(tekst);
+  const std::vector<TProstokatEkranu> ekrany = n.OnEkrany ? n.OnEkrany() : std::vector<TProstokatEkranu>{};
 
-bool ZapiszUkladOkien(Nastawnia& /*n*/) { return false; }
+  if (u.Glowne) {
+    const TWpisUkladu& w = *u.Glowne;
+    Ustaw(n, -1, NaEkranie(w.Geometria, ekrany));
+    n.BiezacyObraz = w.Obraz;
+    n.PoczatekObrazu = PoczatekObrazuDla(n, w.Obraz);
+    UstawObraz(n, w.Obraz.X, w.Obraz.Y, -1, n.RozmiarKratki, n.RozmiarWidoku.Y, n.RozmiarWidoku.X);
+    n.RozmiarKratki = w.RozmiarKratki;
+    if (w.Rejestrator == 1 && !n.RejestratorWidoczny) Button11Click(n);
+    if (w.Rejestrator == 0 && n.RejestratorWidoczny) Button10Click(n);
+  }
+  for (const TWpisUkladu& w : u.Dodatkowe) {
+    const int32_t indeks = OtworzOknoPulpitu(n);
+    TOknoPulpitu& okno = *n.OknaPulpitu[static_cast<size_t>(indeks)];
+    Ustaw(n, indeks, NaEkranie(w.Geometria, ekrany));
+    okno.BiezacyObraz = w.Obraz;
+    okno.PoczatekObrazu = PoczatekObrazuDla(n, w.Obraz);
+    UstawObraz(n, w.Obraz.X, w.Obraz.Y, indeks, okno.RozmiarKratki, okno.RozmiarWidoku.Y, okno.RozmiarWidoku.X);
+    okno.RozmiarKratki = w.RozmiarKratki;
+    // Its bars were laid for the zoom before the file's.
+    if (n.OnUlozPaski) n.OnUlozPaski(indeks);
+  }
+  if (n.OnUlozPaski) n.OnUlozPaski(-1);
+  n.ZadanieRysowania = 1;
+}
+
+bool ZapiszUkladOkien(Nastawnia& n) {
+  const std::string nazwa = PlikUkladuOkien(n);
+  if (nazwa.empty()) {
+    BladZapisu(n, "Nie wczytano stacji: układ okien nie został zapisany.");
+    return false;
+  }
+  const std::string tekst = TekstUkladuOkien(n);
+  // Written beside and renamed over the old file, so a failed write leaves the old layout whole.
+  const std::string tymczasowy = nazwa + ".tmp";
+  bool zapisany = false;
+  {
+    std::ofstream plik(tymczasowy, std::ios::binary | std::ios::trunc);
+    if (plik) {
+      plik.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+      plik.close();
+      zapisany = !plik.fail();
+    }
+  }
+  const int blad = errno;
+  if (zapisany && std::rename(tymczasowy.c_str(), nazwa.c_str()) == 0) return true;
+  const int bladZmiany = zapisany ? errno : blad;
+  std::remove(tymczasowy.c_str());
+  BladZapisu(n, "Nie można zapisać pliku " + nazwa + ": " + std::strerror(bladZmiany));
+  return false;
+}
