@@ -30,7 +30,8 @@ TKoniecPolecenia PolecenieLiniiSBL(Nastawnia& n, TPolecenie& p);
 
 // Direction indications ("dwbl", "dzwbl", "nwbl", "nzwbl") on a line end, before the "P" line. Either
 // ends the command, or resolves the end (p.LiniaKierunku, p.WskazanieBezKontroli, the object key becomes
-// the end's signal, the keyword its "n" form) and lets it go on to the signal group.
+// the end's signal, the keyword its "n" form) and lets it go on to the signal group. The frame has
+// already written the "P" line of an indication the operator gave; the producers' own get none.
 TKoniecPolecenia WskazanieKierunkuSBL(Nastawnia& n, TPolecenie& p);
 
 // The bare keywords "nn", "onn", "anp", "oanp", "potwierdz", "stoj", "ozcz", "anuluj" (p.L is one of

@@ -13,6 +13,11 @@ TfrmSPEC::TfrmSPEC(QWidget* rodzic) : QDialog(rodzic, Qt::Tool) {
   setModal(true);
   // The program ends with the main window, whatever else is still shown.
   setAttribute(Qt::WA_QuitOnClose, false);
+  // The small dialog font of the platform it was drawn for (8 points at 96 dpi), so that the question
+  // fits its fixed 265 px.
+  QFont czcionka = font();
+  czcionka.setPixelSize(11);
+  setFont(czcionka);
 
   Label1 = new QLabel(QString::fromUtf8("Potwierdź wykonanie polecenia specjalnego:"), this);
   Label1->setGeometry(8, 8, 249, 16);
