@@ -80,12 +80,21 @@ class IPotwierdzenie {
   virtual void PokazModalnie(TStanPotwierdzenia& stan) = 0;
 };
 
+// Random numbers for the simulated faults of the field. Tests seed their own.
+class ILosowe {
+ public:
+  virtual ~ILosowe() = default;
+  // A number drawn uniformly from 0 to zakres - 1 (zakres > 0).
+  virtual int32_t Random(int32_t zakres) = 0;
+};
+
 // The services one program instance uses. The pointers are not owned.
 struct TUslugi {
   IZegar* Zegar = nullptr;
   IKlawiatura* Klawiatura = nullptr;
   IDialogi* Dialogi = nullptr;
   IPotwierdzenie* Potwierdzenie = nullptr;  // none: every special command counts as refused
+  ILosowe* Losowe = nullptr;       // none: the field never fails by chance
 };
 
 // The process-wide services of the utility unit's dialog and key routines (VUConfirm, VUKeyDown, ...),

@@ -4,12 +4,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "link/pbl_td2.h"
+#include "link/transport.h"
 #include "link/watek_odbioru.h"
 
 struct TStanLacza {
   int32_t CzasPonownegoPolaczenia = 0;  // reconnect countdown, ms (0 idle)
   std::unique_ptr<TPBLTD2> pPBLTD2;
   std::unique_ptr<TRxStringThread> WatekOdbioru;  // none until start-up completes
+
+  // Order and report path.
+  ITransportLacza* Transport = nullptr;  // the connected link's transport (not owned); none: nothing connected
+  std::string edtIP = "127.0.0.1";  // the start dialog's server address and port, mirrored both ways
+  std::string edtPort = "7424";
+  uint8_t ZadanieSHA2 = 0;         // the simulator asked for the digest before the link was confirmed
+  int32_t OdrzuconeRekordy = 0;    // malformed window-message records not yet reported
+  uint32_t CzasRaportuRekordow = 0;  // tick count of the last report of malformed records
+  uint8_t RaportRekordowByl = 0;   // a report of malformed records has been written
 };

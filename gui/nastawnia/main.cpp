@@ -13,6 +13,7 @@
 #include "gui/nastawnia/frm_start.h"
 #include "platform/dialogi_qt.h"
 #include "platform/klawiatura_qt.h"
+#include "platform/losowe_qt.h"
 #include "platform/zegar_qt.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
   TZegarQt zegar;
   TKlawiaturaQt klawiatura;
   TDialogiQt dialogi;
-  const TUslugi uslugi{&zegar, &klawiatura, &dialogi};
+  TLosoweQt losowe;
+  TUslugi uslugi{&zegar, &klawiatura, &dialogi};
+  uslugi.Losowe = &losowe;
   VUUslugi() = uslugi;
 
   // The arguments keep their bytes (QApplication has taken its own options out of argv).
