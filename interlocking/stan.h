@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "interlocking/obwody_przebiegow.h"
 #include "interlocking/skrzyzowania.h"
 #include "interlocking/sledzenie_toru.h"
 
@@ -13,4 +15,14 @@ struct TStanZaleznosci {
   int32_t MnoznikCzasu = 1;        // time factor; 0 while the simulator reports a pause
   TIndeksToru IndeksToru;          // (cell, neighbour cell) -> elements, for every track walk
   TGeometriaSkrzyzowan Skrzyzowania;  // which section axes and crossing roads cross which
+
+  // Route setting, locking and release.
+  TObwodyPrzebiegow ObwodyPrzebiegow;  // circuits and names numbered for the route walks
+  // The elements whose path marks the last route setting wrote: only the path finder writes them, so
+  // the next setting clears these instead of every element of the station.
+  std::vector<int32_t> OdcinkiZeZnacznikiem, ZwrotniceZeZnacznikiem;
+  // By section / switch: the elements whose element pairs were pointed at it (a section i as i, a switch
+  // j as -j - 1). Only the linking writes a reference, so this holds every element that may still
+  // point at it (and some that no longer do), and the linking need not search the station.
+  std::vector<std::vector<int32_t>> OdwolaniaDoOdcinka, OdwolaniaDoZwrotnicy;
 };
