@@ -10,6 +10,17 @@ class TObjSBL {
  public:
   virtual ~TObjSBL() = default;
 
+  // Carries out a block command typed or clicked for this end ("wbl", "owbl", "pzk", "poz", "zwbl",
+  // "zkb", "ozkb", "stop", "ostop", "azk", "poza", "awbl", "azwbl"); true when the end took it.
+  // Virtual so that a test can stand in its own line-end logic.
+  virtual bool Wykonaj(const std::string& polecenie);
+  // Whether the command would be taken now, without any effect.
+  virtual bool Sprawdz(const std::string& polecenie);
+  // The direction of the line as this end sees it, after the command language changed it: przyjazd,
+  // this end receives; wyjazd, it sends; wolny, the line behind a receiving end is free for handing
+  // the direction back.
+  void UstawKierunek(bool przyjazd, bool wyjazd, bool wolny);
+
   // An indication to carry out for this end: "nwbl", "nzwbl", "dwbl", "dzwbl", "stop", "ostop".
   std::function<void(TObjSBL& sender, const std::string& tekst)> OnKomunikat;
   // Whether the indication may be carried out now for this end.

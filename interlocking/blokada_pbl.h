@@ -1,0 +1,19 @@
+// The semi-automatic line block: the operator's block commands on one end of a PBL line.
+#pragma once
+
+#include <cstdint>
+
+struct Nastawnia;
+
+// The block commands, numbered as the line ends exchange them.
+namespace PolecenieBlokady {
+constexpr int32_t WBL = 1;   // give the request
+constexpr int32_t oWBL = 2;  // take the request (or the permission) back
+constexpr int32_t POZ = 3;   // grant the permission
+constexpr int32_t KO = 4;    // end of the block (arrival)
+constexpr int32_t DPO = 5;   // dispatch message without a route
+constexpr int32_t DKO = 6;   // arrival expected without a route
+}  // namespace PolecenieBlokady
+
+// Applies one block command to the end PBLe[koniec] and its partner.
+void ObsluzPoleceniePBL(Nastawnia& n, int32_t koniec, int32_t polecenie);
