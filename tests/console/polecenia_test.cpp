@@ -219,9 +219,9 @@ TEST_F(Polecenia, OperatorCommandsLeaveTheirLineBeforeTheRefusal) {
       {"", false, Z::Operator, {}},
       // The SSP fault words are the report handler's and the executor's own; typed, they are commands
       // like any other.
-      {"SSP1 awr", false, Z::Meldunek, {"I Nie można wykonać polecenia: SSP1 awr"}},
-      {"SSP1 oawr", false, Z::Wykonawca, {"I Nie można wykonać polecenia: SSP1 oawr"}},
-      {"SSP1 AWR", false, Z::Operator, {"P SSP1 AWR", "I Nie można wykonać polecenia: SSP1 AWR"}},
+      {"SSP1 awr", false, Z::Meldunek, {"I Nie znaleziono obiektu: ssp1"}},
+      {"SSP1 oawr", false, Z::Wykonawca, {"I Nie znaleziono obiektu: ssp1"}},
+      {"SSP1 AWR", false, Z::Operator, {"P SSP1 AWR", "I Nie znaleziono obiektu: ssp1"}},
       {"S1 Stoj", false, Z::Wykonawca, {"P S1 Stoj", "I Nie można wykonać polecenia: S1 Stoj"}},
   };
   for (const Przypadek& p : przypadki) {
@@ -269,7 +269,9 @@ TEST_F(Polecenia, AnyBytesGiveAResultCodeAndItsMessage) {
     SCOPED_TRACE(t.substr(0, 40));
     n.memLogInfo.clear();
     EXPECT_FALSE(WykonajPolecenie(n, t, false, TZrodloPolecenia::Operator));
-    EXPECT_FALSE(SprawdzPolecenie(n, t));
+    // A route item is always offered: the executor decides on the chain.
+    const bool trasa = t.ends_with(" pociag") || t.ends_with(" poc");
+    EXPECT_EQ(SprawdzPolecenie(n, t), trasa);
     const Linie w = Wpisy();
     ASSERT_LE(w.size(), 2u);
     if (!w.empty()) {
