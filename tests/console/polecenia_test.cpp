@@ -223,6 +223,7 @@ TEST_F(Polecenia, OperatorCommandsLeaveTheirLineBeforeTheRefusal) {
       {"SSP1 oawr", false, Z::Wykonawca, {"I Nie znaleziono obiektu: ssp1"}},
       {"SSP1 AWR", false, Z::Operator, {"P SSP1 AWR", "I Nie znaleziono obiektu: ssp1"}},
       {"S1 Stoj", false, Z::Wykonawca, {"P S1 Stoj", "I Nie można wykonać polecenia: S1 Stoj"}},
+      {"L1 Dwbl", false, Z::Operator, {"P L1 Dwbl", "I Nie można wykonać polecenia: L1 Dwbl"}},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.Tekst);
