@@ -3,7 +3,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "common/klucz_nazwy.h"
 #include "console/rejestrator.h"
+#include "link/obsluga_meldunkow.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -21,6 +23,8 @@ void WlaczTrybTestowy(Nastawnia& n) {
   if (!n.BrakTransmisji || WybranoLacze(n.TrybLacza)) return;
   Loguj(n, 'I', "Włączono generator meldunków");
   n.GeneratorMeldunkow = 1;
+  // The station's own ready report confirms the link, as a simulator's handshake would.
+  ObsluzMeldunek(n, "gotow_" + KluczNazwy(n.NazwaStacji, false));
 
   std::unordered_set<std::string> obwody;
   int32_t numer = 0;
