@@ -5,22 +5,40 @@
 #include <span>
 #include <vector>
 
+#include "console/rejestrator.h"
 #include "interlocking/sledzenie_toru.h"
 #include "model/klucz.h"
 #include "model/nastawnia.h"
 
 namespace {
 
-// The walk is at most this many levels deep; it keeps no visited set, so the limit alone ends loops
-// in the track.
+// The walk is at most this many levels deep.
 constexpr int32_t NajwiekszaGlebokosc = 100;
-// No drawn station has anywhere near this many routes into one signal; a crafted layout could make the
-// walk's output grow without bound, so a table stops there.
+// No drawn station has anywhere near this many routes of one kind into one signal; a crafted layout
+// could make the walk's output grow without bound, so a table stops there (and says so).
 constexpr size_t NajwiecejPrzebiegow = 4096;
 
+// All tables together: many end signals each with a full table would still take gigabytes. The tables
+// may take this much memory per element of the station (a large drawn station uses under a hundred
+// bytes), within a floor that no real station comes near and a ceiling that keeps the program well
+// inside its memory.
+constexpr size_t BajtowNaElement = 4u << 10;
+constexpr size_t NajmniejBajtow = 16u << 20, NajwiecejBajtow = 256u << 20;
+// And the walk's steps, elements entered over all tables: a drawn station takes about five per
+// element; the ceiling is about a second of work.
+constexpr size_t KrokowNaElement = 1024;
+constexpr size_t NajmniejKrokow = 4u << 20, NajwiecejKrokow = 32u << 20;
+
+// What one entry costs in memory: the record and the two lists on the heap with their headers.
+size_t RozmiarWpisu(const TPozycjaPrzebiegu& p) {
+  return sizeof(TPozycjaPrzebiegu) + 32 + sizeof(int32_t) * (p.Zwrotnice.size() + p.Odcinki.size());
+}
+
 // What the walk learnt about pairs that lead to no start signal: whatever is walked after a pair depends
-// only on the pair and the depth left, so a pair found fruitless at some depth stays fruitless at that
-// depth and deeper. This cuts the dead ends of a looping track without changing any entry or its order.
+// only on the pair, the depth left and the elements already on the path. A pair found fruitless at some
+// depth without meeting an element of the path walked before it stays fruitless at that depth and
+// deeper, from whatever path. This cuts the dead ends of a large station without changing any entry
+// or its order.
 class TMartwePary {
  public:
   explicit TMartwePary(size_t wejsc) : pary_(wejsc) {}
@@ -43,37 +61,83 @@ class TMartwePary {
   uint32_t biezace_ = 0;
 };
 
+// The bounds of one building of tables: what all of them may take together.
+struct TBudzetTabel {
+  size_t Bajty, Kroki;
+  explicit TBudzetTabel(const Nastawnia& n) {
+    const size_t elementow = n.Odcinki.size() + n.ZwrotniceWk.size() + n.Sygnaly.size();
+    Bajty = std::clamp(elementow * BajtowNaElement, NajmniejBajtow, NajwiecejBajtow);
+    Kroki = std::clamp(elementow * KrokowNaElement, NajmniejKrokow, NajwiecejKrokow);
+  }
+};
+
 // The walk behind one route table. It runs from the end signal against the travel direction; one
 // stack of switches and one of sections hold the path walked so far, and every branch pops what it
-// pushed, so each entry recorded is a copy of the path at the start signal.
+// pushed, so each entry recorded is a copy of the path at the start signal. A path that comes back
+// into an element already on it is no route (one element would be used twice, in two directions or
+// two positions) and is not followed.
 class TSzukaniePrzebiegow {
  public:
   // One search serves every table in turn, so that its path stacks keep their room.
-  TSzukaniePrzebiegow(Nastawnia& n, TMartwePary& martwe) : n_(n), sledzenie_(n), martwe_(martwe) {}
+  TSzukaniePrzebiegow(Nastawnia& n, TMartwePary& martwe)
+      : n_(n), sledzenie_(n), martwe_(martwe), budzet_(n) {
+    naSciezce_[0].assign(n.Odcinki.size(), BrakNaSciezce);
+    naSciezce_[1].assign(n.ZwrotniceWk.size(), BrakNaSciezce);
+    naSciezce_[2].assign(n.Sygnaly.size(), BrakNaSciezce);
+  }
 
-  void Szukaj(int32_t koniec, uint8_t rodzaj) {
+  // Builds one table; false once the bound of all tables was reached (this table and the later ones
+  // then stay incomplete, and an alarm named the signal).
+  bool Szukaj(int32_t koniec, uint8_t rodzaj) {
+    if (przerwane_) return false;
     koniec_ = koniec;
     rodzaj_ = rodzaj;
     zapisanych_ = 0;
+    obciete_ = false;
     martwe_.NowaTabela();
+    int32_t& sam = naSciezce_[size_t(TRodzajElementu::Sygnal)][size_t(koniec_)];
+    sam = 0;
     ZnajdzPrzebiegiSygnalu(sledzenie_.PoWyjsciu(TRodzajElementu::Sygnal, koniec_, TStrona::Przed), 0);
+    sam = BrakNaSciezce;
+    const std::string& nazwa = n_.Sygnaly[koniec_].Nazwa;
+    if (przerwane_) {
+      Loguj(n_, 'A', "Tabele przebiegów niepełne: przekroczony limit przy sygn.: " + nazwa);
+    } else if (obciete_) {
+      Loguj(n_, 'A', "Tabela przebiegów " + std::string(rodzaj_ == RodzajPociagowy ? "pociągowych" : "manewrowych") +
+                         " sygn. " + nazwa + " obcięta do " + std::to_string(NajwiecejPrzebiegow) + " przebiegów");
+    }
+    return !przerwane_;
   }
 
  private:
+  static constexpr int32_t BrakNaSciezce = -1;
+  static constexpr int32_t BezBlokady = INT32_MAX;
+
+  bool Koniec() const { return obciete_ || przerwane_; }
+
   // Can the signal start a route of the kind being collected?
   bool MozeStartowac(const TSygn& s) const {
     return rodzaj_ == RodzajPociagowy ? s.StartPoc != 0 : s.StartMan != 0;
   }
 
   void Zapisz(int32_t start) {
-    if (zapisanych_ == NajwiecejPrzebiegow) return;
-    ++zapisanych_;
+    if (zapisanych_ == NajwiecejPrzebiegow) {
+      obciete_ = true;
+      return;
+    }
     TPozycjaPrzebiegu p;
     p.Rodzaj = rodzaj_;
     p.SygnalStartowy = start;
     p.Zwrotnice = zwrotnice_;
     p.Odcinki = odcinki_;
     p.LiczbaZwrotnicBocznych = boczne_;
+    const size_t rozmiar = RozmiarWpisu(p);
+    if (rozmiar > budzet_.Bajty) {
+      przerwane_ = true;
+      return;
+    }
+    budzet_.Bajty -= rozmiar;
+    ++zapisanych_;
     n_.Sygnaly[koniec_].Przebiegi.push_back(std::move(p));
   }
 
@@ -84,16 +148,33 @@ class TSzukaniePrzebiegow {
 
   // One step of the walk: the elements that can be entered from its pair (given as the ways in).
   void ZnajdzPrzebiegiSygnalu(std::span<const TWejscie> para, int32_t glebokosc) {
-    if (glebokosc > NajwiekszaGlebokosc || para.empty() || zapisanych_ == NajwiecejPrzebiegow) return;
+    if (glebokosc > NajwiekszaGlebokosc || para.empty() || Koniec()) return;
     const size_t numer = n_.IndeksToru.Numer(para.front());
     if (martwe_.Martwa(numer, glebokosc)) return;
     const size_t przed = zapisanych_;
+    // The shallowest element of the path met below this pair: one met that lies above the pair makes
+    // what was found here hold for this path only.
+    const int32_t blokadaWyzej = blokada_;
+    blokada_ = BezBlokady;
     Krok(para, glebokosc);
-    if (zapisanych_ == przed) martwe_.Oznacz(numer, glebokosc);
+    if (zapisanych_ == przed && blokada_ >= glebokosc && !Koniec()) martwe_.Oznacz(numer, glebokosc);
+    blokada_ = std::min(blokada_, blokadaWyzej);
   }
 
   void Krok(std::span<const TWejscie> para, int32_t glebokosc) {
     for (const TWejscie& e : para) {
+      if (Koniec()) return;
+      if (budzet_.Kroki == 0) {
+        przerwane_ = true;
+        return;
+      }
+      --budzet_.Kroki;
+      int32_t& sciezka = naSciezce_[size_t(e.Rodzaj)][size_t(e.Indeks)];
+      if (sciezka != BrakNaSciezce) {
+        blokada_ = std::min(blokada_, sciezka);  // the path comes back into itself: no route
+        continue;
+      }
+      sciezka = glebokosc;
       switch (e.Rodzaj) {
         case TRodzajElementu::Odcinek:
           odcinki_.push_back(e.Indeks);
@@ -126,17 +207,24 @@ class TSzukaniePrzebiegow {
           }
           break;
       }
+      sciezka = BrakNaSciezce;
     }
   }
 
   Nastawnia& n_;
   TSledzenieToru sledzenie_;
   TMartwePary& martwe_;
+  TBudzetTabel budzet_;
+  // By element kind and index: the depth at which the element was entered on the path walked now.
+  std::vector<int32_t> naSciezce_[3];
+  int32_t blokada_ = BezBlokady;
   int32_t koniec_ = -1;
   uint8_t rodzaj_ = RodzajPociagowy;
   std::vector<int32_t> zwrotnice_, odcinki_;
   int32_t boczne_ = 0;
   size_t zapisanych_ = 0;
+  bool obciete_ = false;    // this table reached its own bound
+  bool przerwane_ = false;  // all tables together reached theirs
 };
 
 std::vector<std::string> PodzielNaSlowa(const std::string& t) {
@@ -311,10 +399,12 @@ void ZbudujWszystkieTabelePrzebiegow(Nastawnia& n) {
   if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
   TMartwePary martwe(n.IndeksToru.LiczbaWejsc());
   TSzukaniePrzebiegow szukanie(n, martwe);
+  bool dalej = true;
   for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
     n.Sygnaly[i].Przebiegi.clear();
-    if (n.Sygnaly[i].KoniecPoc) szukanie.Szukaj(int32_t(i), RodzajPociagowy);
-    if (n.Sygnaly[i].KoniecMan) szukanie.Szukaj(int32_t(i), RodzajManewrowy);
+    // once the bound of all tables is reached the rest stay empty
+    if (dalej && n.Sygnaly[i].KoniecPoc) dalej = szukanie.Szukaj(int32_t(i), RodzajPociagowy);
+    if (dalej && n.Sygnaly[i].KoniecMan) dalej = szukanie.Szukaj(int32_t(i), RodzajManewrowy);
   }
 }
 
