@@ -1,0 +1,89 @@
+// Layout files made to hurt: floods of alarms and lines far longer than any station writes. The load
+// answers them with a bounded recorder and messages an operator can read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "wczytywanie_pomoc.h"
+
+namespace {
+
+// k signals of one name (each at its own place, so that no other alarm comes).
+std::vector<std::string> SygnalyJednejNazwy(int k) {
+  std::vector<std::string> linie;
+  for (int i = 0; i < k; ++i) {
+    const std::string y = std::to_string(i);
+    linie.push_back("sygn X 1 " + y + " 2 " + y + " 3 " + y + " 1 1 1 1 1 2 none 0 0 0 0 0 0 0 0 0");
+  }
+  return linie;
+}
+
+// Each signal raises one alarm per earlier namesake: k of them raise k(k-1)/2. The first thousand are
+// recorded as they come, the rest as one alarm with their number.
+TEST(PowodzAlarmow, AfterAThousandAlarmsTheRestAreCountedInOne) {
+  struct Przypadek {
+    int Sygnalow;
+    size_t Zapisanych;
+    const char* Podsumowanie;  // nullptr: none
+  } przypadki[] = {
+      {3, 3, nullptr},
+      {45, 990, nullptr},
+      {46, 1000, "Pominięto dalsze alarmy wczytywania: 35"},
+      {200, 1000, "Pominięto dalsze alarmy wczytywania: 18900"},
+  };
+  for (const Przypadek& p : przypadki) {
+    Nastawnia n;
+    Wczytaj(n, SygnalyJednejNazwy(p.Sygnalow));
+    std::vector<std::string> oczekiwane(p.Zapisanych, "Powtórzona nazwa sygn.: X");
+    if (p.Podsumowanie) oczekiwane.push_back(p.Podsumowanie);
+    EXPECT_EQ(Alarmy(n), oczekiwane) << p.Sygnalow;
+    EXPECT_EQ(n.Sygnaly.size(), size_t(p.Sygnalow));  // every signal is read all the same
+  }
+}
+
+// A fatal error is not allowed to lose the count either.
+TEST(PowodzAlarmow, TheCountIsRecordedWhenALaterLineFails) {
+  Nastawnia n;
+  std::vector<std::string> linie = SygnalyJednejNazwy(46);
+  linie.push_back("odc a b 0 5 1 5");
+  EXPECT_THROW(Wczytaj(n, linie), EBladWczytywania);
+  const std::vector<std::string> a = Alarmy(n);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a.back(), "Pominięto dalsze alarmy wczytywania: 35");
+}
+
+// The faulty line is quoted with its first 200 bytes at most, cut before a character that would not
+// fit whole; the message of the fault stays as it is, and a faulty number is quoted the same way.
+TEST(DlugaLinia, TheStageQuotesTheFirst200BytesOfTheLine) {
+  const std::string dlugi(1 << 20, 'x');
+  const std::string poczatek = "odc a \"";  // an unclosed quote: the rest of the line is one token
+  const std::string litery = std::string(193 - 1, 'y') + "ą";  // "ą" takes bytes 200 and 201
+  struct Przypadek {
+    const char* Opis;
+    std::string Linia;
+    std::string Cytat;
+    std::string Komunikat;
+  } przypadki[] = {
+      {"a megabyte line with an unclosed quote", poczatek + dlugi, poczatek + std::string(193, 'x') + "...",
+       "Za mało elementów linii: 3 zamiast co najmniej 16"},
+      {"a cut that would split a character", poczatek + litery + dlugi, poczatek + std::string(192, 'y') + "...",
+       "Za mało elementów linii: 3 zamiast co najmniej 16"},
+      {"a line of 200 bytes is quoted whole", "odc " + std::string(196, 'z'), "odc " + std::string(196, 'z'),
+       "Za mało elementów linii: 2 zamiast co najmniej 16"},
+      {"a megabyte number", "odc a b " + dlugi + " 5 1 5 9 5 10 5 0 0 0 160 160",
+       "odc a b " + std::string(192, 'x') + "...", "'" + std::string(200, 'x') + "...' nie jest prawidłową liczbą całkowitą"},
+  };
+  for (const Przypadek& p : przypadki) {
+    Nastawnia n;
+    try {
+      Wczytaj(n, {p.Linia});
+      ADD_FAILURE() << p.Opis << ": no error";
+    } catch (const EBladWczytywania& e) {
+      EXPECT_EQ(e.what(), p.Komunikat) << p.Opis;
+    }
+    EXPECT_EQ(n.EtapWczytywania, "wczytywanie \"" + p.Cytat + "\"") << p.Opis;
+  }
+}
+
+}  // namespace
