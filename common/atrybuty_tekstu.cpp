@@ -2,6 +2,7 @@
 
 #include "common/vu_liczby.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -42,7 +43,8 @@ void ZastosujZnacznik(char litera, std::string_view wartosc, int32_t& kolor, int
 }  // namespace
 
 void UstawAtrybutyTekstu(std::string& tekst, int32_t& kolor, int32_t& wyrownanie, int32_t& rozmiar) {
-  // Scanned from the end, so that a value is collected between its "]" and its "=".
+  // Scanned from the end, so that a value is collected between its "]" and its "=". Its characters come
+  // last first: they are appended and turned round once at its "[", which keeps a long value linear.
   std::string wartosc;
   bool zbieranie = false;
   size_t pierwszyNawias = std::string::npos;
@@ -54,6 +56,7 @@ void UstawAtrybutyTekstu(std::string& tekst, int32_t& kolor, int32_t& wyrownanie
       zbieranie = false;
     } else if (c == '[') {
       if (!wartosc.empty()) {
+        std::reverse(wartosc.begin(), wartosc.end());
         for (char& z : wartosc) {
           if (z >= 'A' && z <= 'Z') z = static_cast<char>(z - 'A' + 'a');
         }
@@ -64,7 +67,7 @@ void UstawAtrybutyTekstu(std::string& tekst, int32_t& kolor, int32_t& wyrownanie
       zbieranie = false;
       pierwszyNawias = i;
     } else if (zbieranie) {
-      wartosc.insert(wartosc.begin(), c);
+      wartosc.push_back(c);
     }
   }
   if (pierwszyNawias != std::string::npos) tekst.erase(pierwszyNawias);
