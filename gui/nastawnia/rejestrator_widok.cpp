@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -45,6 +48,16 @@ QPlainTextEdit* NowaNotatka(QFrame* panel) {
   pal.setColor(QPalette::Text, Qt::white);
   m->setPalette(pal);
   return m;
+}
+
+// The memo shows the lines as one block: its layout is worked out once, not once per line.
+void PokazWszystkie(QPlainTextEdit* m, const std::vector<std::string>& linie) {
+  m->clear();
+  if (linie.empty()) return;
+  QStringList teksty;
+  teksty.reserve(static_cast<qsizetype>(linie.size()));
+  for (const std::string& l : linie) teksty.append(Tekst(l));
+  m->appendPlainText(teksty.join(QLatin1Char('\n')));
 }
 
 void UstawGeometrie(QWidget* w, int x, int y, int szer, int wys) {
@@ -94,12 +107,12 @@ TRejestratorWidok::TRejestratorWidok(Nastawnia& n, QWidget* rodzic) : QWidget(ro
   connect(btnLogZapis, &QPushButton::clicked, this, [this] { btnLogZapisClick(); });
   UstawKolorAlarmow(n_.pnlLogAlarmy.Color);
 
-  for (const std::string& l : n_.memLogInfo) memLogInfo->appendPlainText(Tekst(l));
-  for (const std::string& l : n_.memLogRoz) memLogRoz->appendPlainText(Tekst(l));
-  for (const std::string& l : n_.memLogMeld) memLogMeld->appendPlainText(Tekst(l));
+  PokazWszystkie(memLogInfo, n_.memLogInfo);
+  PokazWszystkie(memLogRoz, n_.memLogRoz);
+  PokazWszystkie(memLogMeld, n_.memLogMeld);
   OdswiezAlarmy();
   n_.OnWpis = [this](TPanelRejestratora p, const std::string& linia) { Dopisz(p, linia); };
-  n_.OnPotwierdzenie = [this](int32_t) { OdswiezAlarmy(); };
+  n_.OnPotwierdzenie = [this](int32_t ile) { UsunPotwierdzone(ile); };
   n_.OnKolorAlarmow = [this](uint32_t kolor) { UstawKolorAlarmow(kolor); };
   resize(1024, 615);
 }
@@ -121,13 +134,45 @@ QPlainTextEdit* TRejestratorWidok::Memo(TPanelRejestratora p) const {
 }
 
 void TRejestratorWidok::Dopisz(TPanelRejestratora p, const std::string& linia) {
-  Memo(p)->appendPlainText(Tekst(linia));
+  oczekujace_[static_cast<size_t>(p)].append(Tekst(linia));
+  if (wypisanieZaplanowane_) return;
+  wypisanieZaplanowane_ = true;
+  QTimer::singleShot(0, this, [this] { WypiszOczekujace(); });
 }
 
-// The alarm list is short and changes by acknowledgement only, so it is simply shown anew.
+void TRejestratorWidok::WypiszOczekujace() {
+  wypisanieZaplanowane_ = false;
+  for (size_t i = 0; i < oczekujace_.size(); ++i) {
+    QStringList& linie = oczekujace_[i];
+    if (linie.isEmpty()) continue;
+    Memo(static_cast<TPanelRejestratora>(i))->appendPlainText(linie.join(QLatin1Char('\n')));
+    linie.clear();
+  }
+}
+
+void TRejestratorWidok::UsunPotwierdzone(int32_t ile) {
+  // The acknowledged lines are the oldest: those shown first, then those still waiting.
+  QStringList& czekajace = oczekujace_[static_cast<size_t>(TPanelRejestratora::LogAlarmy)];
+  const int32_t pokazane = memLogAlarmy->document()->isEmpty() ? 0 : memLogAlarmy->blockCount();
+  if (ile >= pokazane) {
+    memLogAlarmy->clear();
+    czekajace.erase(czekajace.begin(), czekajace.begin() + std::min<qsizetype>(ile - pokazane, czekajace.size()));
+  } else if (ile > 0) {
+    QTextCursor c(memLogAlarmy->document());
+    c.movePosition(QTextCursor::Start);
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, ile);
+    c.removeSelectedText();
+  }
+  // Whatever the pane holds must be what waits for acknowledgement; should the two ever part, the
+  // pane is shown anew.
+  const size_t jest = static_cast<size_t>(memLogAlarmy->document()->isEmpty() ? 0 : memLogAlarmy->blockCount()) +
+                      static_cast<size_t>(czekajace.size());
+  if (jest != n_.memLogAlarmy.size()) OdswiezAlarmy();
+}
+
 void TRejestratorWidok::OdswiezAlarmy() {
-  memLogAlarmy->clear();
-  for (const std::string& l : n_.memLogAlarmy) memLogAlarmy->appendPlainText(Tekst(l));
+  oczekujace_[static_cast<size_t>(TPanelRejestratora::LogAlarmy)].clear();
+  PokazWszystkie(memLogAlarmy, n_.memLogAlarmy);
 }
 
 void TRejestratorWidok::UstawKolorAlarmow(uint32_t kolor) {

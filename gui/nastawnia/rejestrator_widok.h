@@ -1,8 +1,12 @@
 // The recorder panel pnlRejestrator: the four panes mirroring the core's recorder, and the export field.
-// The panes take each line as the core appends it; nothing is rebuilt per line.
+// The panes take the lines the core appends in batches, one block per pane each time the event loop
+// comes round (once a step, or the whole load at once): one widget update per line would take seconds
+// for a load that records a hundred thousand alarms.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 #include "console/rejestrator.h"
@@ -42,7 +46,13 @@ class TRejestratorWidok : public QWidget {
  private:
   QPlainTextEdit* Memo(TPanelRejestratora p) const;
   void Dopisz(TPanelRejestratora p, const std::string& linia);
+  // Appends the lines waiting for each pane, one block per pane.
+  void WypiszOczekujace();
+  // Takes the lines acknowledged off the front of the alarm pane.
+  void UsunPotwierdzone(int32_t ile);
   void OdswiezAlarmy();
 
   Nastawnia& n_;
+  std::array<QStringList, 4> oczekujace_;  // by TPanelRejestratora: lines not yet shown
+  bool wypisanieZaplanowane_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QKeyEvent>
 #include <filesystem>
@@ -32,6 +33,9 @@ void Klawisz(QWidget* w, int klawisz, const QString& tekst = {}) {
 void Pisz(QWidget* w, const QString& tekst) {
   for (QChar c : tekst) Klawisz(w, 0, QString(c));
 }
+
+// The panes take what the core recorded when the event loop comes round.
+void PetlaZdarzen() { QCoreApplication::processEvents(); }
 
 QString Linia(const char* czas, char rodzaj, const QString& tekst) {
   return QString(czas) + " (10:20:30) " + rodzaj + " " + tekst;
@@ -91,6 +95,7 @@ TEST_F(RejestratorWidok, PanesShowWhatWasRecordedBeforeAndFollowEachNewLine) {
   Loguj(n, 'R', "Z1+");
   Loguj(n, 'M', "z1_plus ł");
   Loguj(n, 'X', "nic");
+  PetlaZdarzen();
   EXPECT_EQ(w.memLogRoz->toPlainText(), Linia("06:00:00", 'R', "Z1+"));
   EXPECT_EQ(w.memLogMeld->toPlainText(), Linia("06:00:00", 'M', "z1_plus ł"));
   EXPECT_EQ(w.memLogInfo->blockCount(), 2);
@@ -100,11 +105,13 @@ TEST_F(RejestratorWidok, PanesShowWhatWasRecordedBeforeAndFollowEachNewLine) {
 TEST_F(RejestratorWidok, ANewLineIsAppendedWithoutDisturbingWhatTheOperatorSelected) {
   TRejestratorWidok w(n);
   for (int i = 0; i < 3; ++i) Loguj(n, 'P', "polecenie " + std::to_string(i));
+  PetlaZdarzen();
   QTextCursor c = w.memLogInfo->textCursor();
   c.setPosition(0);
   c.setPosition(8, QTextCursor::KeepAnchor);
   w.memLogInfo->setTextCursor(c);
   Loguj(n, 'P', "jeszcze");
+  PetlaZdarzen();
   EXPECT_EQ(w.memLogInfo->textCursor().selectedText(), "06:00:00");
   EXPECT_EQ(w.memLogInfo->blockCount(), 4);
 }
@@ -113,14 +120,52 @@ TEST_F(RejestratorWidok, AcknowledgementRemovesTheAlarmFromItsPaneOnly) {
   TRejestratorWidok w(n);
   Loguj(n, 'A', "a1");
   Loguj(n, 'A', "a2");
+  PetlaZdarzen();
   PotwierdzAlarm(n);
+  PetlaZdarzen();
   EXPECT_EQ(w.memLogAlarmy->toPlainText(), Linia("06:00:00", 'A', "a2"));
   EXPECT_EQ(w.memLogInfo->blockCount(), 3);
   klawiatura.StanCtrl = -128;
   Loguj(n, 'A', "a3");
   PotwierdzAlarm(n);
+  PetlaZdarzen();
   EXPECT_EQ(w.memLogAlarmy->toPlainText(), "");
   EXPECT_EQ(w.memLogInfo->blockCount(), 5);
+}
+
+// Lines come in one block per pane when the loop comes round; acknowledged before they were shown or
+// after, the alarm pane holds what still waits, oldest first.
+TEST_F(RejestratorWidok, LinesRecordedTogetherAreShownTogetherInOrder) {
+  struct Przypadek {
+    const char* Opis;
+    int Pokazanych;    // alarms recorded and shown before the rest
+    int Oczekujacych;  // alarms recorded after, not yet shown when acknowledged
+    int Potwierdzen;
+  } przypadki[] = {
+      {"all shown, one acknowledged", 5, 0, 1},
+      {"all shown, three acknowledged", 5, 0, 3},
+      {"none shown yet, two acknowledged", 0, 4, 2},
+      {"acknowledgements reach into the waiting lines", 2, 3, 4},
+      {"every line acknowledged", 2, 2, 4},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.Opis);
+    Nastawnia m;
+    m.Uslugi = n.Uslugi;
+    m.CzasSymulacji = n.CzasSymulacji;
+    TRejestratorWidok w(m);
+    int nr = 0;
+    for (; nr < p.Pokazanych; ++nr) Loguj(m, 'A', "a" + std::to_string(nr));
+    PetlaZdarzen();
+    for (; nr < p.Pokazanych + p.Oczekujacych; ++nr) Loguj(m, 'A', "a" + std::to_string(nr));
+    for (int i = 0; i < p.Potwierdzen; ++i) PotwierdzAlarm(m);
+    PetlaZdarzen();
+    QStringList oczekiwane;
+    for (int i = p.Potwierdzen; i < nr; ++i) oczekiwane.append(Linia("06:00:00", 'A', "a" + QString::number(i)));
+    EXPECT_EQ(w.memLogAlarmy->toPlainText(), oczekiwane.join('\n'));
+    EXPECT_EQ(w.memLogInfo->blockCount(), nr + p.Potwierdzen);
+    EXPECT_EQ(w.memLogInfo->document()->firstBlock().text(), Linia("06:00:00", 'A', "a0"));
+  }
 }
 
 TEST_F(RejestratorWidok, TheAlarmFrameFollowsTheCoresBlink) {
