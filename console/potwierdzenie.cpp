@@ -63,6 +63,8 @@ bool PotwierdzPolecenie(Nastawnia& n, std::string tekst) {
 }
 
 bool PotwierdzPolecenieOznacz(Nastawnia& n, std::string tekst, TWyroznienie wyroznienie) {
+  // Refused at once while another question is open; that one's highlights stay as they are.
+  if (n.frmSPEC.Otwarte) return PotwierdzPolecenie(n, std::move(tekst));
   n.PotwierdzanieSpecjalne = 1;
   UstawWyroznienie(n, wyroznienie, 1);
   n.ZadanieRysowania = 1;

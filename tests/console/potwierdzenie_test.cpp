@@ -196,6 +196,39 @@ TEST_F(Potwierdzenie, StepsAndCommandsRunInsideAnOpenQuestion) {
   EXPECT_FALSE(n.frmSPEC.Otwarte);
 }
 
+TEST_F(Potwierdzenie, ExecutorIsSafeToReenterWhileItsQuestionIsOpen) {
+  n.NapiecieNastawcze = 0;
+  n.PrzebiegiOczekujace = {"NN*"};
+  dialog.Operator = [&](TStanPotwierdzenia& s) {
+    // The queue the asking command's text came from is emptied and refilled: its storage moves.
+    n.PrzebiegiOczekujace.clear();
+    n.PrzebiegiOczekujace.shrink_to_fit();
+    for (int i = 0; i < 100; ++i) n.PrzebiegiOczekujace.push_back("X" + std::to_string(i) + " Y pociag");
+    for (int i = 0; i < 20; ++i) {
+      Timer1Timer(n);
+      PotwierdzenieTimer1Timer(s);
+    }
+    EXPECT_TRUE(WykonajPolecenie(n, "osiatka", false, TZrodloPolecenia::Operator));
+    // Two more special commands: refused without a dialog, and the open question keeps its highlight.
+    EXPECT_TRUE(WykonajPolecenie(n, "czas 8:00", false, TZrodloPolecenia::Operator));
+    EXPECT_TRUE(WykonajPolecenie(n, "nn", false, TZrodloPolecenia::Operator));
+    EXPECT_EQ(n.WlaczanieNN, 1);
+    EXPECT_EQ(n.PotwierdzanieSpecjalne, 1);
+    Czekaj(s, 3000);
+    EXPECT_TRUE(PotwierdzenieBtnPotwClick(s));
+  };
+  n.PokazSiatke = 1;
+  EXPECT_TRUE(WykonajPolecenie(n, n.PrzebiegiOczekujace[0], false, TZrodloPolecenia::Operator));
+  EXPECT_EQ(dialog.Pytania, std::vector<std::string>{"NN"});
+  EXPECT_EQ(Wpisy(), (Linie{"P NN", "P czas 8:00", "I Anulowano polecenie specjalne czas 8:00", "P nn",
+                            "I Anulowano polecenie specjalne nn", "I Potwierdzono polecenie specjalne NN"}));
+  EXPECT_EQ(n.NapiecieNastawcze, 1);
+  EXPECT_EQ(n.WlaczanieNN, 0);
+  EXPECT_EQ(n.PotwierdzanieSpecjalne, 0);
+  EXPECT_EQ(n.PokazSiatke, 0);
+  EXPECT_EQ(n.TekstStatusu, "Brak potwierdzenia polecenia specjalnego: czas 8:00");
+}
+
 TEST_F(Potwierdzenie, DialogIsPlacedByTheMainWindowOrTheExtraWindowUnderTheCursor) {
   const std::vector<TProstokatOkna> okna = {
       {100, 100, 400, 300, true}, {600, 50, 300, 300, true}, {0, 0, 2000, 2000, false}};
