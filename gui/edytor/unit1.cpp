@@ -1,0 +1,200 @@
+#include "gui/edytor/unit1.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+#include <exception>
+
+#include "editor/menu_plik.h"
+#include "gui/edytor/dialogi_edytora_qt.h"
+
+TObrazEdytora::TObrazEdytora(TForm1& okno) : QWidget(&okno), okno_(okno) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void TObrazEdytora::paintEvent(QPaintEvent* /*zdarzenie*/) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+}
+
+TForm1::TForm1(const std::vector<std::string>& parametry, edytor::IDialogiEdytora* dialogi) {
+  if (dialogi == nullptr) {
+    wlasneDialogi_ = std::make_unique<TDialogiEdytoraQt>(this);
+    dialogi = wlasneDialogi_.get();
+  }
+  dialogi_ = dialogi;
+  setWindowTitle("Edytor dla KVX-1 (wersja 2021.12.28)");
+  setMinimumSize(800, 600);
+
+  Image1 = new TObrazEdytora(*this);
+  setCentralWidget(new QWidget(this));
+  Image1->setParent(centralWidget());
+
+  // The arrows as double-arrow characters: the symbol font the layout was drawn with is not at hand.
+  const struct {
+    QPushButton** Przycisk;
+    const char* Tekst;
+    void (TForm1::*Akcja)();
+  } strzalki[] = {{&Button1, "⇐", &TForm1::Button1Click},
+                  {&Button7, "⇒", &TForm1::Button7Click},
+                  {&Button8, "⇑", &TForm1::Button8Click},
+                  {&Button9, "⇓", &TForm1::Button9Click}};
+  for (const auto& s : strzalki) {
+    *s.Przycisk = new QPushButton(QString::fromUtf8(s.Tekst), centralWidget());
+    (*s.Przycisk)->setFixedSize(25, 25);
+    (*s.Przycisk)->setFocusPolicy(Qt::NoFocus);
+    connect(*s.Przycisk, &QPushButton::clicked, this, [this, a = s.Akcja] { Bezpiecznie([&] { (this->*a)(); }); });
+  }
+
+  const int szerokosci[3] = {200, 50, 200};
+  for (int i = 0; i < 3; ++i) {
+    PanelStatusu[i] = new QLabel(this);
+    PanelStatusu[i]->setFixedWidth(szerokosci[i]);
+    statusBar()->addWidget(PanelStatusu[i]);
+  }
+  statusBar()->setSizeGripEnabled(false);
+  UtworzMenu();
+  FormCreate(parametry);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::UtworzMenu() {
+  auto pozycja = [this](QMenu* menu, const char* tytul, void (TForm1::*akcja)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(tytul));
+    connect(a, &QAction::triggered, this, [this, akcja] { Bezpiecznie([&] { (this->*akcja)(); }); });
+    return a;
+  };
+  QMenu* plik = menuBar()->addMenu("Plik");
+  Nowy1 = pozycja(plik, "Nowy", &TForm1::Nowy1Click);
+  plik->addSeparator();
+  Wczytaj1 = pozycja(plik, "Wczytaj", &TForm1::Wczytaj1Click);
+  Zapisz1 = pozycja(plik, "Zapisz", &TForm1::Zapisz1Click);
+  Zapiszjako1 = pozycja(plik, "Zapisz jako...", &TForm1::Zapiszjako1Click);
+  plik->addSeparator();
+  mmiSHA256 = pozycja(plik, "Kopiuj skrót SHA256 do schowka", &TForm1::mmiSHA256Click);
+  plik->addSeparator();
+  Zakocz1 = pozycja(plik, "Zakończ", &TForm1::Zakocz1Click);
+
+  QMenu* widok = menuBar()->addMenu("Widok");
+  auto przelacznik = [&](const char* tytul, bool wlaczony, bool& flaga, bool odwrotnie) {
+    QAction* a = widok->addAction(QString::fromUtf8(tytul));
+    a->setCheckable(true);
+    a->setChecked(wlaczony);
+    connect(a, &QAction::triggered, this, [this, a, &flaga, odwrotnie] { PrzelaczWidok(a, flaga, odwrotnie); });
+    return a;
+  };
+  edytor::TEdytor& m = Model;
+  Numeryzwwk1 = przelacznik("Numery zw./wk.", true, m.PokazNumeryZw, false);
+  Numerytorw1 = przelacznik("Numery torów", true, m.PokazNumeryTorow, false);
+  NumeryTm1 = przelacznik("Numery Tm", true, m.PokazNumeryTm, false);
+  Numeryczujnikw1 = przelacznik("Numery czujników", true, m.PokazNumeryCzujnikow, false);
+  widok->addSeparator();
+  Siatka1 = przelacznik("Siatka", true, m.PokazSiatke, false);
+  mmiWylSkosy = przelacznik("Wyłącz skosy", false, m.RysujSkosy, true);
+  Pokanumerypocigw1 = przelacznik("Pokaż numery pociągów", false, m.PokazNumeryPociagow, false);
+}
+
+template <typename F>
+void TForm1::Bezpiecznie(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    dialogi_->MessageBox("Błąd", e.what(), MB::OK | MB::ICONERROR);
+  }
+}
+
+void TForm1::FormCreate(const std::vector<std::string>& parametry) {
+  edytor::TEdytor& m = Model;
+  m = edytor::TEdytor{};
+  PanelStatusu[0]->setText("Zaznaczanie");
+  PanelStatusu[1]->setText("0, 0");
+  PanelStatusu[2]->clear();
+  if (!parametry.empty() && !parametry[0].empty() && QFileInfo::exists(QFile::decodeName(parametry[0].c_str()))) {
+    m.PlikStartowy = parametry[0];
+  }
+}
+
+void TForm1::WczytajPlikStartowy() {
+  edytor::WczytajPlikStartowy(Model, *dialogi_);
+  Przerysuj();
+}
+
+void TForm1::FormResize() {
+  QWidget* obszar = centralWidget();
+  Image1->setGeometry(0, 0, obszar->width(), obszar->height());
+  const int l = Image1->width(), t = Image1->height() - 32;
+  Button1->move(l - 104, t);
+  Button7->move(l - 80, t);
+  Button8->move(l - 56, t);
+  Button9->move(l - 32, t);
+  Przerysuj();
+}
+
+void TForm1::Przerysuj() { Image1->update(); }
+
+void TForm1::Nowy1Click() {
+  edytor::Nowy1Click(Model, *dialogi_);
+  Przerysuj();
+}
+
+void TForm1::Wczytaj1Click() {
+  edytor::Wczytaj1Click(Model, *dialogi_);
+  Przerysuj();
+}
+
+void TForm1::Zapisz1Click() { edytor::Zapisz1Click(Model, *dialogi_); }
+
+void TForm1::Zapiszjako1Click() { edytor::Zapiszjako1Click(Model, *dialogi_); }
+
+void TForm1::mmiSHA256Click() { edytor::mmiSHA256Click(Model, *dialogi_); }
+
+void TForm1::Zakocz1Click() { close(); }
+
+// The shown view moved by one on an axis, within the views there are, and the origin with it.
+void TForm1::PrzesunObraz(bool poziomo, int32_t o) {
+  edytor::TEdytor& m = Model;
+  int32_t& indeks = poziomo ? m.BiezacyObraz.x : m.BiezacyObraz.y;
+  indeks = std::max(0, std::min((poziomo ? m.LiczbaObrazow.x : m.LiczbaObrazow.y) - 1, indeks + o));
+  (poziomo ? m.PoczatekObrazu.x : m.PoczatekObrazu.y) =
+      edytor::PoczatekOsi(indeks, poziomo ? m.RozmiarBazowy.x : m.RozmiarBazowy.y);
+  Przerysuj();
+}
+
+void TForm1::Button1Click() { PrzesunObraz(true, -1); }
+void TForm1::Button7Click() { PrzesunObraz(true, +1); }
+void TForm1::Button8Click() { PrzesunObraz(false, -1); }
+void TForm1::Button9Click() { PrzesunObraz(false, +1); }
+
+void TForm1::PrzelaczWidok(QAction* pozycja, bool& flaga, bool odwrotnie) {
+  flaga = pozycja->isChecked() != odwrotnie;
+  Przerysuj();
+}
+
+void TForm1::closeEvent(QCloseEvent* zdarzenie) {
+  bool zamknij = true;
+  Bezpiecznie([&] { zamknij = edytor::FormCloseQuery(Model, *dialogi_); });
+  if (zamknij) {
+    zdarzenie->accept();
+  } else {
+    zdarzenie->ignore();
+  }
+}
+
+void TForm1::resizeEvent(QResizeEvent* zdarzenie) {
+  QMainWindow::resizeEvent(zdarzenie);
+  FormResize();
+}
+
+void TForm1::changeEvent(QEvent* zdarzenie) {
+  QMainWindow::changeEvent(zdarzenie);
+  // FormActivate: every activation lays out and redraws.
+  if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow()) FormResize();
+}

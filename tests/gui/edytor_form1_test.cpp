@@ -1,0 +1,125 @@
+// The editor's main window driven as a user would: its captions and menus, the handlers behind the
+// menu items with a fake of the dialogs, the close question, the view toggles and the arrows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "aplikacja.h"
+#include "editor/wczytywanie_edytora.h"
+#include "editor/zapis_edytora.h"
+#include "gui/edytor/teksty_qt.h"
+#include "gui/edytor/unit1.h"
+#include "tests/editor/dialogi_testowe.h"
+
+namespace {
+
+QStringList Pozycje(QMenu* menu) {
+  QStringList wynik;
+  for (QAction* a : menu->actions()) wynik << (a->isSeparator() ? "-" : a->text());
+  return wynik;
+}
+
+TEST(EdytorTForm1, TytulMenuIPasekStanu) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  EXPECT_EQ(okno.windowTitle(), "Edytor dla KVX-1 (wersja 2021.12.28)");
+  EXPECT_EQ(okno.minimumSize(), QSize(800, 600));
+  const QList<QAction*> menu = okno.menuBar()->actions();
+  ASSERT_GE(menu.size(), 2);
+  EXPECT_EQ(menu[0]->text(), "Plik");
+  EXPECT_EQ(Pozycje(menu[0]->menu()),
+            QStringList({"Nowy", "-", "Wczytaj", "Zapisz", "Zapisz jako...", "-",
+                         QString::fromUtf8("Kopiuj skrót SHA256 do schowka"), "-", QString::fromUtf8("Zakończ")}));
+  const QMenu* widok = nullptr;
+  for (QAction* a : menu) {
+    if (a->text() == "Widok") widok = a->menu();
+  }
+  ASSERT_NE(widok, nullptr);
+  QStringList zaznaczone;
+  for (QAction* a : widok->actions()) {
+    if (!a->isSeparator()) zaznaczone << a->text() + (a->isChecked() ? " +" : " -");
+  }
+  EXPECT_EQ(zaznaczone, QStringList({QString::fromUtf8("Numery zw./wk. +"), QString::fromUtf8("Numery torów +"),
+                                     "Numery Tm +", QString::fromUtf8("Numery czujników +"), "Siatka +",
+                                     QString::fromUtf8("Wyłącz skosy -"),
+                                     QString::fromUtf8("Pokaż numery pociągów -")}));
+  EXPECT_EQ(okno.PanelStatusu[0]->text(), "Zaznaczanie");
+  EXPECT_EQ(okno.PanelStatusu[1]->text(), "0, 0");
+  EXPECT_EQ(okno.PanelStatusu[0]->width(), 200);
+}
+
+TEST(EdytorTForm1, ZapiszJakoZMenuPiszePlik) {
+  Aplikacja();
+  FolderTestowy f;
+  DialogiEdytoraTestowe d;
+  TForm1 okno({std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx"}, &d);
+  okno.WczytajPlikStartowy();
+  ASSERT_FALSE(okno.Model.Odcinki.empty());
+  d.PlikDoZapisu = f / "kopia";
+  okno.Zapiszjako1->trigger();
+  EXPECT_EQ(CzytajPlik(f / "kopia.kvx"), edytor::TekstPulpitu(okno.Model));
+  EXPECT_EQ(okno.Model.NazwaZapisu, f / "kopia.kvx");
+}
+
+TEST(EdytorTForm1, PytaniePrzyZamykaniu) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  QCloseEvent puste;
+  QCoreApplication::sendEvent(&okno, &puste);
+  EXPECT_TRUE(puste.isAccepted());
+  EXPECT_TRUE(d.Pytania.empty());
+
+  okno.Model = ModelZLinii({"ct c 0 0 1 1 2 2"});
+  d.Odpowiedz = MB::IDCANCEL;
+  QCloseEvent zamkniecie;
+  QCoreApplication::sendEvent(&okno, &zamkniecie);
+  EXPECT_FALSE(zamkniecie.isAccepted());
+  ASSERT_EQ(d.Pytania.size(), 1u);
+  EXPECT_EQ(d.Pytania[0].Tytul, "Zakończ");
+  EXPECT_EQ(d.Pytania[0].Tekst, "Ewentualne niezapisane zmiany zostaną utracone. Kontynuować?");
+}
+
+TEST(EdytorTForm1, PrzelacznikiWidokuIStrzalki) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  okno.mmiWylSkosy->trigger();
+  EXPECT_FALSE(okno.Model.RysujSkosy);
+  okno.Siatka1->trigger();
+  EXPECT_FALSE(okno.Model.PokazSiatke);
+  okno.Model.LiczbaObrazow = {3, 1};
+  okno.Button7->click();
+  okno.Button7->click();
+  okno.Button7->click();  // at the edge: stays on the last view
+  EXPECT_EQ(okno.Model.BiezacyObraz, (edytor::TPunkt{2, 0}));
+  EXPECT_EQ(okno.Model.PoczatekObrazu, (edytor::TPunkt{160, 0}));
+  okno.Button9->click();  // one view down only
+  EXPECT_EQ(okno.Model.BiezacyObraz, (edytor::TPunkt{2, 0}));
+  okno.Model.LiczbaObrazow = {0, 0};  // no views: the index stays 0
+  okno.Button1->click();
+  EXPECT_EQ(okno.Model.BiezacyObraz, (edytor::TPunkt{0, 0}));
+}
+
+TEST(EdytorTekstyQt, BajtySpozaUTF8ZostajaDopokiTekstNieZmieniony) {
+  Aplikacja();
+  const std::string bajty = "Z\xb9\xe6 \xc5\x82";  // code page 1250 letters, then a valid "ł"
+  edytor::TEdytor e;
+  EXPECT_FALSE(JestPoprawnymUTF8(bajty));
+  TTekstBajtowy t;
+  t.Ustaw(bajty);
+  EXPECT_FALSE(t.Widok().contains(QChar(0xFFFD)));
+  EXPECT_TRUE(t.Widok().endsWith(QString::fromUtf8("ł")));
+  EXPECT_EQ(t.Bajty(t.Widok()), bajty);
+  EXPECT_EQ(t.Bajty("Zab"), "Zab");
+}
+
+}  // namespace
