@@ -1,25 +1,30 @@
 #include "gui/nastawnia/dar07edu.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <exception>
 
 #include "console/rejestrator.h"
 #include "gui/nastawnia/bitmapa_lt.h"
+#include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/pole_pulpitu.h"
 #include "gui/nastawnia/rejestrator_widok.h"
+#include "gui/nastawnia/sterowanie_widoku.h"
 #include "interlocking/krok.h"
 #include "model/tworzenie.h"
 #include "panel/odswiezanie.h"
+#include "panel/uklad_okien.h"
+#include "panel/widoki.h"
 #include "platform/plotno_qt.h"
-
-namespace {
-
-// The bottom strip under the panel holds the command line and the view buttons.
-constexpr int WysokoscPaskaPolecen = 41;
-
-}  // namespace
 
 DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vector<std::string> parametry,
                    QWidget* rodzic)
@@ -42,10 +47,8 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   pnlRejestrator->hide();
   BitmapaLT = UtworzBitmapeLT();
   UstawObrazStaly(TObrazStaly::LT, BitmapaLT);
-  // The step's repaint request invalidates the panel while it is shown (the recorder hidden).
-  n_.OnUniewaznijPulpity = [this] {
-    if (isVisible() && !pnlRejestrator->isVisible()) imgPulpit->update();
-  };
+  UtworzPasekPolecen(srodek);
+  PodlaczOkna();
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(50);
@@ -60,6 +63,15 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
 DAR07EDU::~DAR07EDU() {
   Timer1->stop();
   n_.OnUniewaznijPulpity = nullptr;
+  n_.OnUlozPaski = nullptr;
+  n_.OnPokazOkno = nullptr;
+  n_.OnUstawGeometrie = nullptr;
+  n_.OnGeometria = nullptr;
+  n_.OnWidokRejestratora = nullptr;
+  n_.OnEkrany = nullptr;
+  // The extra windows show views the core frees with the rest of its state.
+  for (TfrmPulpit* o : OknaPulpitu) delete o;
+  OknaPulpitu.clear();
   FormDestroy();
   // The widgets watch the core object: they go before it does.
   delete takeCentralWidget();
@@ -74,6 +86,7 @@ void DAR07EDU::FormCreate() {
   }
   setWindowTitle(QString::fromUtf8(n_.Caption));
   pnlRejestrator->PokazNazweEksportu();
+  Widok->PokazWidok();
 }
 
 bool DAR07EDU::FormCloseQuery() {
@@ -93,11 +106,124 @@ void DAR07EDU::FormDestroy() {
   }
 }
 
+void DAR07EDU::UtworzPasekPolecen(QWidget* srodek) {
+  Panel2 = new QFrame(srodek);
+  Panel2->setFrameShape(QFrame::Box);
+  Edit1 = NowaLiniaPolecen(Panel2);
+  Button12 = new QPushButton("Wykonaj", srodek);
+  Button10 = new QPushButton("Pulpit", srodek);
+  Button11 = new QPushButton("Rejestrator", srodek);
+  Button13 = new QPushButton("Potwierdź alarm", srodek);
+  Button13->setEnabled(false);
+  for (QPushButton* b : {Button10, Button11, Button12, Button13}) b->setFocusPolicy(Qt::NoFocus);
+  Widok = new TSterowanieWidoku(n_, -1, imgPulpit, srodek);
+  connect(Edit1, &QLineEdit::returnPressed, Button12, &QPushButton::click);
+  connect(Button12, &QPushButton::clicked, this, [this] { WykonajZLinii(n_, Edit1); });
+  connect(Button10, &QPushButton::clicked, this, [this] { ::Button10Click(n_); });
+  connect(Button11, &QPushButton::clicked, this, [this] { ::Button11Click(n_); });
+  connect(Button13, &QPushButton::clicked, this, [this] { PotwierdzAlarm(n_); });
+
+  mmiWidok = menuBar()->addMenu("Widok");
+  mmiWidok->addSeparator();
+  Otwrznoweoknopulpitu1 = mmiWidok->addAction(QString::fromUtf8("Otwórz nowe okno pulpitu"));
+  Zapiszukadekranw1 = mmiWidok->addAction(QString::fromUtf8("Zapisz układ okien"));
+  connect(Otwrznoweoknopulpitu1, &QAction::triggered, this, [this] { Otwrznoweoknopulpitu1Click(); });
+  connect(Zapiszukadekranw1, &QAction::triggered, this, [this] { Zapiszukadekranw1Click(); });
+}
+
+QWidget* DAR07EDU::Okno(int32_t indeks) {
+  if (indeks == -1) return this;
+  if (indeks < 0 || static_cast<size_t>(indeks) >= OknaPulpitu.size()) return nullptr;
+  return OknaPulpitu[static_cast<size_t>(indeks)];
+}
+
+// The core decides what each panel window shows; these hooks make, place and repaint the Qt windows.
+void DAR07EDU::PodlaczOkna() {
+  // The step's repaint request invalidates every panel that is shown (the main one under no recorder).
+  n_.OnUniewaznijPulpity = [this] {
+    if (isVisible() && !pnlRejestrator->isVisible()) imgPulpit->update();
+    for (TfrmPulpit* o : OknaPulpitu)
+      if (o->isVisible()) o->imgPulpit->update();
+  };
+  n_.OnUlozPaski = [this](int32_t i) {
+    if (i == -1) {
+      Widok->imgPulpitResize();
+    } else if (i >= 0 && static_cast<size_t>(i) < OknaPulpitu.size()) {
+      OknaPulpitu[static_cast<size_t>(i)]->Widok->imgPulpitResize();
+    }
+  };
+  n_.OnPokazOkno = [this](int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= n_.OknaPulpitu.size()) return;
+    while (OknaPulpitu.size() < n_.OknaPulpitu.size())
+      OknaPulpitu.push_back(new TfrmPulpit(n_, static_cast<int32_t>(OknaPulpitu.size()), this));
+    TfrmPulpit* o = OknaPulpitu[static_cast<size_t>(i)];
+    o->show();
+    o->activateWindow();
+    o->Widok->imgPulpitResize();
+  };
+  n_.OnUstawGeometrie = [this](int32_t i, const TGeometriaOkna& g) {
+    QWidget* w = Okno(i);
+    if (w == nullptr) return;
+    w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+    w->move(g.Left, g.Top);
+    w->resize(g.Width, g.Height);
+    if (g.Maksymalne) w->setWindowState(w->windowState() | Qt::WindowMaximized);
+  };
+  n_.OnGeometria = [this](int32_t i) {
+    QWidget* w = Okno(i);
+    if (w == nullptr) return TGeometriaOkna{};
+    if (w->isMaximized()) {
+      const QRect r = w->normalGeometry();
+      return TGeometriaOkna{r.x(), r.y(), r.width(), r.height(), 1};
+    }
+    return TGeometriaOkna{w->x(), w->y(), w->width(), w->height(), 0};
+  };
+  n_.OnWidokRejestratora = [this] {
+    const bool rejestrator = n_.RejestratorWidoczny != 0;
+    pnlRejestrator->setVisible(rejestrator);
+    if (rejestrator) pnlRejestrator->raise();
+    Widok->WlaczPrzyciski(!rejestrator);
+    Button13->setEnabled(rejestrator);
+  };
+  n_.OnEkrany = [] {
+    std::vector<TProstokatEkranu> ekrany;
+    for (const QScreen* e : QGuiApplication::screens()) {
+      const QRect r = e->availableGeometry();
+      ekrany.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    return ekrany;
+  };
+}
+
+void DAR07EDU::Otwrznoweoknopulpitu1Click() {
+  try {
+    OtworzOknoPulpitu(n_);
+  } catch (const std::exception& e) {
+    PokazBlad(e.what());
+  }
+}
+
+void DAR07EDU::Zapiszukadekranw1Click() {
+  try {
+    ZapiszUkladOkien(n_);
+  } catch (const std::exception& e) {
+    PokazBlad(e.what());
+  }
+}
+
 void DAR07EDU::FormResize() {
-  const int szer = centralWidget()->width();
-  const int wys = std::max(0, centralWidget()->height() - WysokoscPaskaPolecen);
-  imgPulpit->setGeometry(0, 0, szer, wys);
-  pnlRejestrator->setGeometry(0, 0, szer, wys);
+  QWidget* srodek = centralWidget();
+  const TUkladOknaGlownego u = UkladOknaGlownego(srodek->width(), srodek->height());
+  UstawMiejsce(imgPulpit, u.imgPulpit);
+  UstawMiejsce(pnlRejestrator, u.pnlRejestrator);
+  UstawMiejsce(Panel2, u.Panel2);
+  UstawMiejsce(Edit1, u.Edit1);
+  UstawMiejsce(Button12, u.Button12);
+  UstawMiejsce(Button10, u.Button10);
+  UstawMiejsce(Button11, u.Button11);
+  UstawMiejsce(Button13, u.Button13);
+  Widok->UlozPrzyciski(u.Button1, u.Button7, u.Button8, u.Button9, u.btnZoomP, u.btnZoomM, u.Label8, u.Label9);
+  Widok->imgPulpitResize();
   n_.ZadanieRysowania = 1;
 }
 

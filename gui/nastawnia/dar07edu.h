@@ -9,9 +9,16 @@
 
 #include "model/nastawnia.h"
 
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 class QTimer;
 class TPolePulpitu;
 class TRejestratorWidok;
+class TSterowanieWidoku;
+class TfrmPulpit;
 
 class DAR07EDU : public QMainWindow {
   Q_OBJECT
@@ -32,6 +39,20 @@ class DAR07EDU : public QMainWindow {
   QTimer* Timer1 = nullptr;
   QImage BitmapaLT;
 
+  // The bottom strip: the command line, the view controls, "Pulpit", "Rejestrator", "Potwierdź alarm".
+  TSterowanieWidoku* Widok = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton *Button10 = nullptr, *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr;
+  // Menu "Widok" and its window items.
+  QMenu* mmiWidok = nullptr;
+  QAction *Otwrznoweoknopulpitu1 = nullptr, *Zapiszukadekranw1 = nullptr;
+  // The Qt windows of OknaPulpitu, by the same index.
+  std::vector<TfrmPulpit*> OknaPulpitu;
+
+  void Otwrznoweoknopulpitu1Click();
+  void Zapiszukadekranw1Click();
+
   void FormCreate();
   bool FormCloseQuery();
   void FormDestroy();
@@ -44,6 +65,9 @@ class DAR07EDU : public QMainWindow {
 
  private:
   void PokazBlad(const std::string& tekst);
+  void UtworzPasekPolecen(QWidget* srodek);
+  void PodlaczOkna();
+  QWidget* Okno(int32_t indeks);
 
   Nastawnia n_;
   bool zakonczenieZadane_ = false;

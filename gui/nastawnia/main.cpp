@@ -8,7 +8,6 @@
 #include "gui/nastawnia/dar07edu.h"
 #include "gui/nastawnia/frm_input.h"
 #include "gui/nastawnia/frm_numer.h"
-#include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/frm_spec.h"
 #include "gui/nastawnia/frm_start.h"
 #include "platform/dialogi_qt.h"
@@ -35,7 +34,6 @@ int main(int argc, char** argv) {
     DAR07EDU okno(uslugi, folder, parametry);
     TfrmNumer frmNumer;
     TfrmInput frmInput;
-    TfrmPulpit frmPulpit;
     TfrmStart frmStart;
     TfrmSPEC frmSPEC;
     if (okno.ZakonczenieZadane()) return 0;

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <exception>
 
 #include "console/rejestrator.h"
@@ -26,5 +27,14 @@ void TPolePulpitu::paintEvent(QPaintEvent* /*zdarzenie*/) {
       bladZgloszony_ = true;
       Loguj(n_, 'A', std::string("Błąd rysowania pulpitu: ") + e.what());
     }
+  }
+}
+
+void TPolePulpitu::resizeEvent(QResizeEvent* zdarzenie) {
+  QWidget::resizeEvent(zdarzenie);
+  try {
+    if (OnResize) OnResize();
+  } catch (const std::exception& e) {
+    Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
   }
 }

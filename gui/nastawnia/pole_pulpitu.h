@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "panel/rysowanie_pulpitu.h"
 
@@ -17,8 +18,12 @@ class TPolePulpitu : public QWidget {
   // widok: the view fields of the window the paint box belongs to (the main window's are in n).
   TPolePulpitu(Nastawnia& n, const TWidokPulpitu& widok, QWidget* rodzic = nullptr);
 
+  // Runs when the paint box changes its size (the window lays out its scroll bars then).
+  std::function<void()> OnResize;
+
  protected:
   void paintEvent(QPaintEvent* zdarzenie) override;
+  void resizeEvent(QResizeEvent* zdarzenie) override;
 
  private:
   Nastawnia& n_;

@@ -126,10 +126,10 @@ TEST_F(OknoGlowne, PartialStationAfterAFaultyLineIsPaintedSafely) {
 // special-command window is still shown.
 TEST_F(OknoGlowne, ClosingTheMainWindowEndsTheProgramWhileOtherWindowsAreShown) {
   DAR07EDU okno(uslugi, folder.string(), {Uklad("Abc.kvx")});
-  TfrmPulpit dodatkowe;
   TfrmSPEC specjalne;
   okno.show();
-  dodatkowe.show();
+  okno.Otwrznoweoknopulpitu1Click();
+  ASSERT_TRUE(okno.OknaPulpitu.at(0)->isVisible());
   specjalne.show();
   dialogi.OdpowiedzNaPytanie = MB::IDOK;
   QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
