@@ -7,45 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "panel/ksztalty_glowic.h"
 #include "panel/sygnaly_dane.h"
 
 struct Nastawnia;
 struct TSygn;
 class KontekstRysowania;
 
-// The shape a signal's head takes, by the abilities of the signal (first that matches).
-enum class TRodzajGlowicy : uint8_t {
-  K1,   // train (or substitution) and shunting start: arrow head and wedge
-  K2,   // train or substitution start: wedge
-  K3,   // shunting start that ends train routes: bar and arrow head
-  K4,   // shunting start: arrow head
-  K5a,  // train route end drawn as the dotted Ie-104 end frame
-  K5b,  // shunting route end drawn as the dotted Ie-104 shunting end mark
-  K5c,  // any other route end: small wedge
-  K6,   // none of the abilities: arrow head and a square dot
-};
-
 TRodzajGlowicy RodzajGlowicy(const Nastawnia& n, const TSygn& s);
 
 // The head colour of a signal for the current blink phase and background.
 uint32_t KolorGlowicy(const TSygn& s, bool fazaMigania, uint32_t tlo);
-
-// A long-symbol choice: the stretch mode of the shape's x coordinates and the shift of its reference x.
-struct TRozciagniecie {
-  int32_t Tryb = 0;
-  float Przesuniecie = 0.0f;
-  bool operator==(const TRozciagniecie&) const = default;
-};
-
-// With long symbols on, przy0 for a direction within 0.1 rad of 0, przyPi within 0.1 of +-pi;
-// nothing otherwise.
-TRozciagniecie WybierzRozciagniecie(bool symbSygnX2, float kat, TRozciagniecie przy0, TRozciagniecie przyPi);
-
-// The arrow head: its tip lies d units from Q along the direction (d + 0.5 at 16 px per cell).
-// Correction indexes sign(b) x (b .. b+7); those that come out below 1 mean no correction. With
-// zamknij a line in the strokes' width joins the two stroke ends.
-void RysujZnacznik(KontekstRysowania& k, int32_t tryb, bool zamknij, int32_t b, float d, float kat, float qx,
-                   float qy);
 
 // The head of Sygnaly[indeks] with its reference point P (base units) and direction a, the signal's own
 // or a repeater's.
