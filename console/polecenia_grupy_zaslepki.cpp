@@ -2,5 +2,4 @@
 // so every object command ends "not executable" and the line-block hooks let every command go on.
 #include "console/polecenia_grupy.h"
 
-void PolecenieZwrotnicy(Nastawnia&, TPolecenie&, int32_t&) {}
 void PolecenieSygnalu(Nastawnia&, TPolecenie&, int32_t&) {}
