@@ -8,6 +8,7 @@
 #include "gui/nastawnia/dar07edu.h"
 #include "gui/nastawnia/frm_input.h"
 #include "gui/nastawnia/frm_numer.h"
+#include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/frm_spec.h"
 #include "gui/nastawnia/frm_start.h"
 #include "platform/dialogi_qt.h"
@@ -39,6 +40,14 @@ int main(int argc, char** argv) {
     if (okno.ZakonczenieZadane()) return 0;
     // Special commands ask through the dialog, placed by the main window; it goes before the window.
     frmSPEC.OknoGlowne = &okno;
+    frmSPEC.OknaDodatkowe = [&okno] {
+      std::vector<TProstokatOkna> okna;
+      for (const TfrmPulpit* o : okno.OknaPulpitu) {
+        const QRect r = o->frameGeometry();
+        okna.push_back({r.x(), r.y(), r.width(), r.height(), o->isVisible()});
+      }
+      return okna;
+    };
     okno.Rdzen().Uslugi.Potwierdzenie = &frmSPEC;
     okno.show();
     const int wynik = app.exec();
