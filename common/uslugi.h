@@ -88,6 +88,35 @@ class ILosowe {
   virtual int32_t Random(int32_t zakres) = 0;
 };
 
+// The settings file kvx.ini and its kind: an INI file of sections and keys.
+class IUstawienia {
+ public:
+  virtual ~IUstawienia() = default;
+  // The value of `klucz` in `sekcja` of the INI file at `plik`; `domyslny` when the file or the key is
+  // missing. Throws std::runtime_error when the file is there but cannot be read.
+  virtual std::string CzytajTekst(const std::string& plik, const std::string& sekcja, const std::string& klucz,
+                                  const std::string& domyslny) = 0;
+};
+
+// The start dialog's choices as the connection set-up reads them (the address and port are kept apart,
+// as the link uses them on its own); the dialog only mirrors them.
+struct TStanStartu {
+  bool rbBezPolaczenia = true;     // no simulator: the test mode
+  bool rbMaszynaTCP = false;
+  bool rbMaszynaWM = false;
+  bool rbTD2TCP = false;
+  int32_t cbTerminator = 0;        // 0 LF CR NUL (TD2), 1 CR LF
+  bool OK = false;                 // closed with "OK" (the dialog has no other button)
+};
+
+class IDialogStartu {
+ public:
+  virtual ~IDialogStartu() = default;
+  // Shows the start dialog modally, centred on the main window; returns once it has closed with the
+  // controls written back into `stan` and the server address and port.
+  virtual void PokazModalnie(TStanStartu& stan, std::string& edtIP, std::string& edtPort) = 0;
+};
+
 // The services one program instance uses. The pointers are not owned.
 struct TUslugi {
   IZegar* Zegar = nullptr;
@@ -95,6 +124,8 @@ struct TUslugi {
   IDialogi* Dialogi = nullptr;
   IPotwierdzenie* Potwierdzenie = nullptr;  // none: every special command counts as refused
   ILosowe* Losowe = nullptr;       // none: the field never fails by chance
+  IUstawienia* Ustawienia = nullptr;        // none: every setting takes its default
+  IDialogStartu* DialogStartu = nullptr;    // none: the start dialog closes at once without "OK"
 };
 
 // The process-wide services of the utility unit's dialog and key routines (VUConfirm, VUKeyDown, ...),

@@ -35,4 +35,8 @@ class TObjPrzej {
   bool ZadanieZamkniecia = false;
   bool ZamykanieSD = false, ZamykanieRgP = false, ZamykanieRgL = false;
   int32_t Odliczanie = 0;          // ms between the road signals and the barriers
+
+  // The step's share in the TD2 mode while the link is confirmed: orders the devices towards the
+  // close demand and folds their state into the crossing's.
+  void Krok(int32_t dt);
 };

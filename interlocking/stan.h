@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "interlocking/obwody_przebiegow.h"
@@ -25,4 +27,11 @@ struct TStanZaleznosci {
   // j as -j - 1). Only the linking writes a reference, so this holds every element that may still
   // point at it (and some that no longer do), and the linking need not search the station.
   std::vector<std::vector<int32_t>> OdwolaniaDoOdcinka, OdwolaniaDoZwrotnicy;
+
+  // The step: its re-entry guard (a dialog inside the step runs a nested event loop), the fault last
+  // shown (a fault that recurs every 50 ms is shown once), and the windows' hooks it calls.
+  uint8_t KrokWToku = 0;
+  std::string OstatniBladKroku;
+  std::function<void()> OnZakonczProgram;   // the start dialog was closed without "OK"
+  std::function<void()> OnKlawiszF12;       // F12 held: the command line takes the focus if it may
 };

@@ -1,5 +1,8 @@
 #include "link/pbl_td2.h"
 
+// The component keeps no countdowns of its own until it speaks to the simulator's line-block service.
+void TPBLTD2::ObsluzTimer(int32_t /*dt*/) {}
+
 void TPBLTD2::DodajLinie(int32_t n, const std::string& nazwa, int32_t tor) {
   if (!zarejestrowane_.insert(n).second) return;
   size_t od = 0;

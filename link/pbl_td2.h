@@ -28,6 +28,8 @@ class TPBLTD2 {
   // Registers an own line end unless n is registered already. The layout may number its ends in front
   // of the name; leading digits are dropped while at least two characters remain.
   void DodajLinie(int32_t n, const std::string& nazwa, int32_t tor);
+  // The step's share in the TD2 mode: the component's own countdowns, lowered by dt ms.
+  void ObsluzTimer(int32_t dt);
 
   TPBLOnStr OnTxKom;               // send a text line
   TPBLOnStan OnStan;               // state of own line n

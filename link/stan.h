@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/uslugi.h"
 #include "link/pbl_td2.h"
 #include "link/transport.h"
 #include "link/watek_odbioru.h"
@@ -23,4 +24,8 @@ struct TStanLacza {
   int32_t OdrzuconeRekordy = 0;    // malformed window-message records not yet reported
   uint32_t CzasRaportuRekordow = 0;  // tick count of the last report of malformed records
   uint8_t RaportRekordowByl = 0;   // a report of malformed records has been written
+
+  // The start dialog's other controls (TfrmStart mirrors them with edtIP and edtPort); the connection
+  // set-up reads them.
+  TStanStartu frmStart;
 };

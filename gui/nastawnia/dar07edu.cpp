@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -49,6 +50,12 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   UstawObrazStaly(TObrazStaly::LT, BitmapaLT);
   UtworzPasekPolecen(srodek);
   PodlaczOkna();
+  // The start dialog closed without "OK": the program ends (the event loop is running by then).
+  n_.OnZakonczProgram = [] { QCoreApplication::quit(); };
+  // F12 puts the typing into the command line, unless it is there already or the window is hidden.
+  n_.OnKlawiszF12 = [this] {
+    if (isVisible() && Edit1 && !Edit1->hasFocus()) Edit1->setFocus();
+  };
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(50);
@@ -69,6 +76,8 @@ DAR07EDU::~DAR07EDU() {
   n_.OnGeometria = nullptr;
   n_.OnWidokRejestratora = nullptr;
   n_.OnEkrany = nullptr;
+  n_.OnZakonczProgram = nullptr;
+  n_.OnKlawiszF12 = nullptr;
   // The extra windows show views the core frees with the rest of its state.
   for (TfrmPulpit* o : OknaPulpitu) delete o;
   OknaPulpitu.clear();
@@ -228,15 +237,13 @@ void DAR07EDU::FormResize() {
 }
 
 void DAR07EDU::Timer1Timer() {
+  // The core records and shows a fault of the step once; only what is not an exception of ours is left.
   try {
     ::Timer1Timer(n_);
-    OdswiezPulpity(n_);
-  } catch (const std::exception& e) {
-    // A fault of the step would recur every 50 ms: it is recorded and shown once.
+  } catch (...) {
     if (bladKrokuZgloszony_) return;
     bladKrokuZgloszony_ = true;
-    Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
-    PokazBlad(e.what());
+    PokazBlad("Nieznany błąd kroku symulacji");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dialogi_qt.h"
 #include "platform/klawiatura_qt.h"
 #include "platform/losowe_qt.h"
+#include "platform/ustawienia_qt.h"
 #include "platform/zegar_qt.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
   TKlawiaturaQt klawiatura;
   TDialogiQt dialogi;
   TLosoweQt losowe;
+  TUstawieniaQt ustawienia;
   TUslugi uslugi{&zegar, &klawiatura, &dialogi};
   uslugi.Losowe = &losowe;
+  uslugi.Ustawienia = &ustawienia;
   VUUslugi() = uslugi;
 
   // The arguments keep their bytes (QApplication has taken its own options out of argv).
@@ -49,9 +52,13 @@ int main(int argc, char** argv) {
       return okna;
     };
     okno.Rdzen().Uslugi.Potwierdzenie = &frmSPEC;
+    // The first step shows the start dialog, centred on the main window.
+    frmStart.OknoGlowne = &okno;
+    okno.Rdzen().Uslugi.DialogStartu = &frmStart;
     okno.show();
     const int wynik = app.exec();
     okno.Rdzen().Uslugi.Potwierdzenie = nullptr;
+    okno.Rdzen().Uslugi.DialogStartu = nullptr;
     return wynik;
   } catch (const std::exception& e) {
     dialogi.MessageBox("Pulpit nastawczy", e.what(), MB::OK | MB::ICONERROR);

@@ -1,0 +1,7 @@
+#include "interlocking/blok_sbl.h"
+
+#include "model/nastawnia.h"
+
+// The line ends keep their direction as loaded until the automatic block is worked.
+void OdliczSygnalizacjeSBL(Nastawnia& /*n*/, int32_t /*dt*/) {}
+void UstawKierunkiSBL(Nastawnia& /*n*/) {}
