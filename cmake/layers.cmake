@@ -11,6 +11,9 @@ function(kvx_layer name)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp "")
   endif()
   add_library(kvx_${name} STATIC ${_src})
+  # The core's layers call each other both ways (the step calls the command executor, whose handlers
+  # call the interlocking): the linker goes round the cycle of static libraries a few times.
+  set_property(TARGET kvx_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   target_include_directories(kvx_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARGN)
     target_link_libraries(kvx_${name} PUBLIC ${ARGN})

@@ -17,3 +17,11 @@ constexpr int32_t DKO = 6;   // arrival expected without a route
 
 // Applies one block command to the end PBLe[koniec] and its partner.
 void ObsluzPoleceniePBL(Nastawnia& n, int32_t koniec, int32_t polecenie);
+
+// The step's share. Every signal whose train proceed changed since the last step: the block end its
+// route leads to, or whose entry signal it is, follows the change; the open-line crossings of the route
+// are switched on in the same pass (WlaczSSPPoZmianieSygnalu).
+void ObsluzZmianySygnalowPBL(Nastawnia& n);
+// The block ends' countdowns, lowered by dt; an end whose countdown runs out returns to its rest state
+// with its partner.
+void OdliczPBL(Nastawnia& n, int32_t dt);

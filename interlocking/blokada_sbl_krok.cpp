@@ -1,4 +1,4 @@
-#include "interlocking/blok_sbl.h"
+#include "interlocking/blokada_sbl.h"
 
 #include "model/nastawnia.h"
 

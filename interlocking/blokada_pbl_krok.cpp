@@ -1,4 +1,4 @@
-#include "interlocking/blok_pbl.h"
+#include "interlocking/blokada_pbl.h"
 
 #include "model/nastawnia.h"
 
