@@ -79,11 +79,12 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
   std::vector<int32_t> odcinkiZwalniane, zwrotniceZwalniane;
   TSygn* const start = odSygnalu ? &n.Sygnaly[size_t(element)] : nullptr;
 
+  // the circuit names met; true when this element begins another circuit
   auto obwod = [&](const std::string& nazwa) {
-    if (nazwa != biezacy) {
-      poprzedni = biezacy;
-      biezacy = nazwa;
-    }
+    if (nazwa == biezacy) return false;
+    poprzedni = biezacy;
+    biezacy = nazwa;
+    return true;
   };
   auto zwalnianie = [&](bool poc, bool man, int32_t indeksSygnalu, bool zajety, int32_t& czas) {
     if (rodzaj == Nieznany) rodzaj = poc ? Pociagowy : man ? Manewrowy : Nieznany;
@@ -111,7 +112,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
       case TRodzajElementu::Odcinek: {
         TOdcinek& o = n.Odcinki[size_t(e.Indeks)];
         wyjscie = Druga(e.Strona);
-        obwod(o.NazwaIT);
+        const bool nowyObwod = obwod(o.NazwaIT);
         if (zwolnienieCzasowe && zwalnianie(o.UtwierdzonyPoc, o.UtwierdzonyMan, o.IndeksSygnalu, Zajety(o), o.CzasZwolnienia)) {
           odcinkiZwalniane.push_back(e.Indeks);
           for (TSygn& s : n.Sygnaly)
@@ -126,7 +127,8 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           o.SygnalPrzebiegu = -1;
           o.SygnalUtwierdzenia = element;
           o.KierunekUtwierdzenia = wyjscie == TStrona::Koniec2 ? 0 : 1;
-          PowiazElementy(n, std::string(biezacy), std::string(poprzedni));
+          // linking a circuit links all its elements at once, so once per circuit entered
+          if (nowyObwod) PowiazElementy(n, std::string(biezacy), std::string(poprzedni));
         }
         if (anulowanieZwolnienia) {
           if (o.CzasZwolnienia == 0) dalej = false;
@@ -155,7 +157,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           wyjscie = TStrona::Wspolna;
         }
         const bool plus = (e.Strona == TStrona::Wspolna ? wyjscie : e.Strona) == TStrona::Plus;
-        obwod(z.NazwaIT);
+        const bool nowyObwod = obwod(z.NazwaIT);
         if (zwolnienieCzasowe && zwalnianie(z.UtwierdzonaPoc, z.UtwierdzonaMan, z.IndeksSygnalu, Zajeta(z), z.CzasZwolnienia))
           zwrotniceZwalniane.push_back(e.Indeks);
         if (utwierdzenie) {
@@ -166,7 +168,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           }
           if (utwierdzenieMan) z.UtwierdzonaMan = 1;
           z.KierunekUtwierdzenia = e.Strona == TStrona::Wspolna ? 1 : 0;
-          PowiazElementy(n, std::string(biezacy), std::string(poprzedni));
+          if (nowyObwod) PowiazElementy(n, std::string(biezacy), std::string(poprzedni));
           if (!plus) prosta = false;
         }
         if (anulowanieZwolnienia) {
