@@ -86,11 +86,18 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
     biezacy = nazwa;
     return true;
   };
-  auto zwalnianie = [&](bool poc, bool man, int32_t indeksSygnalu, bool zajety, int32_t& czas) {
+  // A release marks only the elements of one route: one signal's stale route flags must not release
+  // another route that has since locked the track in front of it. From a signal forwards that is the
+  // signal's own route; otherwise the route of the first locked section met. (-2: a switch, which
+  // keeps no owner; it lies between sections of its route.)
+  int32_t wlasciciel = odSygnalu && kierunek == KierunekZa ? element : -1;
+  auto zwalnianie = [&](bool poc, bool man, int32_t indeksSygnalu, bool zajety, int32_t& czas, int32_t sygnalUtw) {
     if (rodzaj == Nieznany) rodzaj = poc ? Pociagowy : man ? Manewrowy : Nieznany;
+    if ((poc || man) && wlasciciel == -1 && sygnalUtw != -2) wlasciciel = sygnalUtw;
     if (znakowanie) {
       // routes kept by a signal's automatic mode are not released this way
-      const bool kwalifikuje = rodzaj == Pociagowy ? poc && indeksSygnalu == -1 : rodzaj == Manewrowy && man;
+      const bool kwalifikuje = (sygnalUtw == -2 || sygnalUtw == wlasciciel) &&
+                               (rodzaj == Pociagowy ? poc && indeksSygnalu == -1 : rodzaj == Manewrowy && man);
       if (kwalifikuje) czas = -1;
       else znakowanie = false;
     }
@@ -113,7 +120,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
         TOdcinek& o = n.Odcinki[size_t(e.Indeks)];
         wyjscie = Druga(e.Strona);
         const bool nowyObwod = obwod(o.NazwaIT);
-        if (zwolnienieCzasowe && zwalnianie(o.UtwierdzonyPoc, o.UtwierdzonyMan, o.IndeksSygnalu, Zajety(o), o.CzasZwolnienia)) {
+        if (zwolnienieCzasowe && zwalnianie(o.UtwierdzonyPoc, o.UtwierdzonyMan, o.IndeksSygnalu, Zajety(o), o.CzasZwolnienia, o.SygnalUtwierdzenia)) {
           odcinkiZwalniane.push_back(e.Indeks);
           for (TSygn& s : n.Sygnaly)
             if (s.OdcinekPrzedKoncem == e.Indeks && s.CzasZwolnienia > 0) s.CzasZwolnienia = 1;
@@ -158,7 +165,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
         }
         const bool plus = (e.Strona == TStrona::Wspolna ? wyjscie : e.Strona) == TStrona::Plus;
         const bool nowyObwod = obwod(z.NazwaIT);
-        if (zwolnienieCzasowe && zwalnianie(z.UtwierdzonaPoc, z.UtwierdzonaMan, z.IndeksSygnalu, Zajeta(z), z.CzasZwolnienia))
+        if (zwolnienieCzasowe && zwalnianie(z.UtwierdzonaPoc, z.UtwierdzonaMan, z.IndeksSygnalu, Zajeta(z), z.CzasZwolnienia, -2))
           zwrotniceZwalniane.push_back(e.Indeks);
         if (utwierdzenie) {
           if (utwierdzeniePoc) {

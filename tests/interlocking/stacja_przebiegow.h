@@ -53,6 +53,21 @@ struct TStacjaPrzebiegow {
   }
 };
 
+// A plain line worked from both ends: L <- s0 <- X -> s1 -> s2 <- U -> s3 -> P. X to P passes U and U to
+// L passes X: two opposing train routes over s1 and s2 with no switch between them, so nothing but
+// the sections' own marks keeps them apart.
+inline void TorDwustronny(Nastawnia& n) {
+  const Rola start{true, true, false, false}, koniec{false, false, true, true};
+  Odcinek(n, "s0", {-4, 0}, {-3, 0}, {-1, 0}, {0, 0});
+  Odcinek(n, "s1", {0, 0}, {1, 0}, {3, 0}, {4, 0});
+  Odcinek(n, "s2", {3, 0}, {4, 0}, {7, 0}, {8, 0});
+  Odcinek(n, "s3", {8, 0}, {9, 0}, {11, 0}, {12, 0});
+  Sygnal(n, "L", {-3, 0}, {-4, 0}, {-5, 0}, koniec);
+  Sygnal(n, "X", {-1, 0}, {0, 0}, {1, 0}, start);
+  Sygnal(n, "U", {9, 0}, {8, 0}, {7, 0}, start);
+  Sygnal(n, "P", {11, 0}, {12, 0}, {13, 0}, koniec);
+}
+
 inline int32_t IndeksSygnalu(const Nastawnia& n, const std::string& nazwa) {
   for (size_t i = 0; i < n.Sygnaly.size(); ++i)
     if (n.Sygnaly[i].Nazwa == nazwa) return int32_t(i);

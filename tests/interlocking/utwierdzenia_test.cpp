@@ -282,3 +282,58 @@ TEST_F(Sprawdzenie, AStaleReservationMarkRefusesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// X to P and U to L run over s1 and s2 in opposite directions, with no switch between them.
+struct Dwustronny : ::testing::Test {
+  Nastawnia n;
+  int32_t X = -1, U = -1, L = -1, P = -1;
+  void SetUp() override {
+    TorDwustronny(n);
+    X = IndeksSygnalu(n, "X"), U = IndeksSygnalu(n, "U"), L = IndeksSygnalu(n, "L"), P = IndeksSygnalu(n, "P");
+    n.Sygnaly[size_t(X)].OdcinekStartowy = 0;
+    n.Sygnaly[size_t(U)].OdcinekStartowy = 3;
+  }
+};
+
+TEST_F(Dwustronny, AnOpposingRouteOverSectionsStillBeingSetIsRefused) {
+  ASSERT_TRUE(Nastaw(n, X, P, true));
+  EXPECT_FALSE(Nastaw(n, U, L, true));
+  EXPECT_FALSE(Nastaw(n, U, L, false));
+  // once the first setting is given up its marks refuse nothing
+  n.Sygnaly[size_t(X)].NastawianiePoc = 0;
+  n.Sygnaly[size_t(P)].NastawianieKoniec = 0;
+  EXPECT_TRUE(Nastaw(n, U, L, true));
+}
+
+TEST_F(Dwustronny, TheRecheckRefusesSectionsLockedFromAnotherStart) {
+  ASSERT_TRUE(Nastaw(n, X, P, true));
+  ASSERT_TRUE(Utwierdz(n, X, P));
+  // U's route being set as if the flood had let it through
+  n.Sygnaly[size_t(U)].NastawianiePoc = 1;
+  n.Sygnaly[size_t(L)].NastawianieKoniec = 1;
+  EXPECT_FALSE(Utwierdz(n, U, L));
+  // the route from X itself may still be checked while locked
+  int32_t v = 0, vn = 0, nast = -1;
+  bool lewy = false, wolno = false;
+  EXPECT_TRUE(SprawdzWarunkiPrzebiegu(n, "X", "P", true, false, false, true, v, vn, lewy, wolno, nast));
+}
+
+TEST_F(Dwustronny, ATimedReleaseFromAStartWithStaleFlagsLeavesAnotherRouteLocked) {
+  ASSERT_TRUE(Nastaw(n, U, L, true));
+  ASSERT_TRUE(Utwierdz(n, U, L));
+  // U's route has run and gone, but its flags were not yet cleared when X locked the line
+  for (TOdcinek& o : n.Odcinki) o.UtwierdzonyPoc = o.Zarezerwowany = 0;
+  n.Sygnaly[size_t(U)].WolnaDrogaPoc = 0;
+  ASSERT_TRUE(Nastaw(n, X, P, true));
+  ASSERT_TRUE(Utwierdz(n, X, P));
+  ASSERT_TRUE(n.Sygnaly[size_t(U)].ZaleznoscZWTO);
+  ObsluzUtwierdzenie(n, U, KierunekZa, false, false, true, false, false, false, StartOdSygnalu, false);
+  for (const TOdcinek& o : n.Odcinki) EXPECT_EQ(o.CzasZwolnienia, 0) << o.NazwaIT;
+  // from X itself the release runs
+  ObsluzUtwierdzenie(n, X, KierunekZa, false, false, true, false, false, false, StartOdSygnalu, false);
+  EXPECT_EQ(n.Odcinki[1].CzasZwolnienia, 1);
+}
+
+}  // namespace
