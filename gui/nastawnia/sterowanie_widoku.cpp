@@ -90,6 +90,9 @@ void TSterowanieWidoku::imgPulpitResize() {
   const int gruboscH = ScrollBarH->sizeHint().height(), gruboscV = ScrollBarV->sizeHint().width();
   miejsca_ = ::imgPulpitResize(n_, indeks_, pole_->x(), pole_->y(), pole_->width(), pole_->height(), gruboscH, gruboscV);
   PokazWidok();
+  // A new zoom or screen shows at once, also when a dialog holds the step (the first step's start
+  // dialog after the window layout was read).
+  pole_->update();
 }
 
 void TSterowanieWidoku::PokazPasek(QScrollBar* s, const TPasekPrzewijania& p, const TProstokat& miejsce) {
