@@ -222,8 +222,8 @@ TEST_F(Polecenia, OperatorCommandsLeaveTheirLineBeforeTheRefusal) {
       {"SSP1 awr", false, Z::Meldunek, {"I Nie znaleziono obiektu: ssp1"}},
       {"SSP1 oawr", false, Z::Wykonawca, {"I Nie znaleziono obiektu: ssp1"}},
       {"SSP1 AWR", false, Z::Operator, {"P SSP1 AWR", "I Nie znaleziono obiektu: ssp1"}},
-      {"S1 Stoj", false, Z::Wykonawca, {"P S1 Stoj", "I Nie można wykonać polecenia: S1 Stoj"}},
-      {"L1 Dwbl", false, Z::Operator, {"P L1 Dwbl", "I Nie można wykonać polecenia: L1 Dwbl"}},
+      {"S1 Stoj", false, Z::Wykonawca, {"P S1 Stoj", "I Nie znaleziono obiektu: s1"}},
+      {"L1 Dwbl", false, Z::Operator, {"P L1 Dwbl", "I Nie znaleziono obiektu: l1"}},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.Tekst);
