@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "common/vu_liczby.h"
 #include "model/nastawnia.h"
@@ -147,6 +149,9 @@ std::string PlikUkladuOkien(const Nastawnia& n) { return n.NazwaStacji.empty() ?
 void WczytajUkladOkien(Nastawnia& n) {
   const std::string nazwa = PlikUkladuOkien(n);
   if (nazwa.empty()) return;
+  // Only a plain file is read: a pipe or device of that name would hold the first step forever.
+  std::error_code blad;
+  if (!std::filesystem::is_regular_file(nazwa, blad)) return;
   std::ifstream plik(nazwa, std::ios::binary);
   if (!plik) return;
   std::string tekst(NajwiekszyPlikUkladu, '\0');

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "model/nastawnia.h"
 #include "panel/widoki.h"
@@ -69,6 +71,28 @@ TEST(UkladOkien, AtMostThirtyTwoExtraWindows) {
   const TUkladOkien u = CzytajUkladOkien(tekst);
   ASSERT_EQ(u.Dodatkowe.size(), static_cast<size_t>(NajwiecejOkienPulpitu));
   EXPECT_EQ(u.Dodatkowe.back().Geometria.Left, NajwiecejOkienPulpitu - 1);
+}
+
+// Whatever bytes the file holds, what comes out is usable: zooms on the ladder's range, the
+// recorder flag one of its three values, no more extra windows than allowed.
+TEST(UkladOkien, AnyBytesGiveAUsableLayout) {
+  std::mt19937 los(20261226);
+  const std::string znaki = "0123456789  -+\r\n\tx";
+  for (int proba = 0; proba < 2000; ++proba) {
+    std::string tekst(los() % 400, ' ');
+    for (char& z : tekst) z = los() % 4 == 0 ? static_cast<char>(los()) : znaki[los() % znaki.size()];
+    const TUkladOkien u = CzytajUkladOkien(tekst);
+    ASSERT_LE(u.Dodatkowe.size(), static_cast<size_t>(NajwiecejOkienPulpitu));
+    for (const TWpisUkladu& w : u.Dodatkowe) {
+      ASSERT_GE(w.RozmiarKratki, NajmniejszaKratkaUkladu);
+      ASSERT_LE(w.RozmiarKratki, NajwiekszaKratkaUkladu);
+    }
+    if (u.Glowne) {
+      ASSERT_GE(u.Glowne->RozmiarKratki, NajmniejszaKratkaUkladu);
+      ASSERT_LE(u.Glowne->RozmiarKratki, NajwiekszaKratkaUkladu);
+      ASSERT_TRUE(u.Glowne->Rejestrator >= -1 && u.Glowne->Rejestrator <= 1);
+    }
+  }
 }
 
 // A working folder of its own and a core object whose windows are plain records: where each window
@@ -203,6 +227,13 @@ TEST_F(PlikUkladu, NoFileOrNoStationLeavesEverythingAsItWas) {
   bezStacji.n.NazwaStacji.clear();
   WczytajUkladOkien(bezStacji.n);
   EXPECT_TRUE(bezStacji.n.OknaPulpitu.empty());
+}
+
+TEST_F(PlikUkladu, APipeOfTheFilesNameIsNotWaitedOn) {
+  ASSERT_EQ(::mkfifo("stacja.mon", 0600), 0);
+  Okna o;
+  WczytajUkladOkien(o.n);  // would block for ever on the pipe
+  EXPECT_TRUE(o.miejsca.empty());
 }
 
 TEST_F(PlikUkladu, AnEmptyStationNameWritesNoFile) {
