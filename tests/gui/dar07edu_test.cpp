@@ -10,6 +10,8 @@
 #include <fstream>
 #include <memory>
 
+#include <unistd.h>
+
 #include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/frm_spec.h"
 #include "gui/nastawnia/pole_pulpitu.h"
@@ -25,8 +27,9 @@ namespace {
 struct OknoGlowne : ::testing::Test {
   void SetUp() override {
     Aplikacja();
-    folder = fs::temp_directory_path() /
-             (std::string("kvx_dar07edu_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // The process number keeps apart the runs of several checkouts on one machine.
+    folder = fs::temp_directory_path() / ("kvx_dar07edu_" + std::to_string(getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     zegar.Czas = TCzasLokalny{2026, 12, 21, 9, 30, 0, 0};

@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "interlocking/obj_sbl.h"
 #include "model/nastawnia.h"
 #include "tests/link/watki_procesu.h"
@@ -20,8 +22,9 @@ namespace {
 class Tworzenie : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process number keeps apart the runs of several checkouts on one machine.
     folder = fs::temp_directory_path() /
-             ("kvx_tworzenie_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ("kvx_tworzenie_" + std::to_string(getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
