@@ -13,12 +13,14 @@
 #include "gui/nastawnia/frm_start.h"
 #include "platform/dialogi_qt.h"
 #include "platform/klawiatura_qt.h"
+#include "platform/tlumaczenia_qt.h"
 #include "platform/losowe_qt.h"
 #include "platform/ustawienia_qt.h"
 #include "platform/zegar_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  WczytajTlumaczeniaQt(app);
 
   TZegarQt zegar;
   TKlawiaturaQt klawiatura;
