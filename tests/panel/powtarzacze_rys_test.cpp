@@ -10,6 +10,7 @@
 #include "panel/plotno_zapis.h"
 #include "panel/sygnaly_dane.h"
 #include "panel/sygnaly_rys.h"
+#include "tests/panel/ramki.h"
 
 namespace {
 
@@ -217,14 +218,8 @@ TEST(RysowaniePowtarzaczy, FramesOfRouteSettingAndSelection) {
     p.ustaw(s.DodajSygnal("S1"), s.n);
     s.DodajPowtarzacz("S1");
     s.n.FazaMigania = p.faza;
-    s.Rysuj();
-    std::vector<uint32_t> ramki;
-    for (const TOperacjaPlotna& op : s.plotno.Tylko(TRodzajOperacji::Prostokat)) {
-      EXPECT_TRUE(op.Pedzel.Przezroczysty);
-      EXPECT_EQ(op.Punkty, (std::vector<TPunktCalk>{{321, 161}, {336, 176}}));
-      ramki.push_back(op.Pioro.Kolor);
-    }
-    EXPECT_EQ(ramki, p.ramki);
+    EXPECT_EQ(Ramki(s.Rysuj(), {{321, 161}, {336, 176}}), p.ramki);
+    for (const TOperacjaPlotna& op : s.plotno.Tylko(TRodzajOperacji::Prostokat)) EXPECT_TRUE(op.Pedzel.Przezroczysty);
   }
 }
 

@@ -1,5 +1,6 @@
 // Signal heads and the signal pass, as the recording canvas sees them.
 #include "panel/sygnaly_rys.h"
+#include "tests/panel/ramki.h"
 
 #include <gtest/gtest.h>
 
@@ -266,15 +267,6 @@ TEST(RysowanieSygnalow, HeadColourTakesTheFirstRuleThatHolds) {
   }
 }
 
-// The rectangles drawn on the signal's cell square, in order, with their pen colours.
-std::vector<uint32_t> Ramki(const std::vector<TOperacjaPlotna>& ops) {
-  std::vector<uint32_t> r;
-  for (const TOperacjaPlotna& op : ops)
-    if (op.Rodzaj == TRodzajOperacji::Prostokat && op.Pedzel.Przezroczysty && op.Pioro.Grubosc == 2)
-      r.push_back(op.Pioro.Kolor);
-  return r;
-}
-
 TEST(RysowanieSygnalow, StateAndSelectionFrames) {
   struct Przypadek {
     const char* opis;
@@ -308,12 +300,7 @@ TEST(RysowanieSygnalow, StateAndSelectionFrames) {
     s.n.FazaMigania = p.faza;
     p.ustaw(s.n.Sygnaly[0], s.n);
     const auto ops = s.Rysuj();
-    EXPECT_EQ(Ramki(ops), p.ramki) << Opis(ops);
-    for (const TOperacjaPlotna& op : ops) {
-      if (op.Rodzaj == TRodzajOperacji::Prostokat) {
-        EXPECT_EQ(op.Punkty, (std::vector<TPunktCalk>{{161, 81}, {176, 96}}));
-      }
-    }
+    EXPECT_EQ(Ramki(ops, {{161, 81}, {176, 96}}), p.ramki) << Opis(ops);
   }
 }
 
