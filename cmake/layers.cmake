@@ -7,8 +7,9 @@ function(kvx_layer name)
   list(FILTER _cpp INCLUDE REGEX "[.]cpp$")
   if(NOT _cpp)
     # A layer that has no code yet still links, so that its users need no special case.
+    # Written only when its content changes: a fresh time stamp at every configure would rebuild it.
     list(APPEND _src ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp "")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp CONTENT "")
   endif()
   add_library(kvx_${name} STATIC ${_src})
   # The core's layers call each other both ways (the step calls the command executor, whose handlers

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, run and test; only those missing.
+# Installs the Debian packages the project needs; only those missing.
+#   scripts/deps.sh run    what building and running both programs needs
+#   scripts/deps.sh        that, and what testing needs too (tests, benchmarks, fuzzing)
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   cmake ninja-build g++ make
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libssl-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation2
+)
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
+
+case "${1:-test}" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
