@@ -2,15 +2,20 @@
 # `make test` builds everything with the sanitizers and runs every test.
 JOBS    ?= $(shell nproc)
 STATION ?= examples/kolejowo.kvx
-FUZZ_TIME ?= 60
-FUZZ_TARGET ?= fuzz_wczytywanie
+# make fuzz: every fuzz target in turn for FUZZ_TIME seconds each (FUZZ_TARGET=name runs only that one).
+FUZZ_TIME ?= 25
+FUZZ_TARGET ?=
 
-.PHONY: run test build build-test bench fuzz edytor clean deps
+.PHONY: run test build build-test bench fuzz edytor clean deps deps-run
+
+# Building and running need fewer packages than testing does.
+deps-run:
+	@scripts/deps.sh run
 
 deps:
-	@scripts/deps.sh
+	@scripts/deps.sh test
 
-build: deps
+build: deps-run
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
@@ -34,14 +39,11 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVX_TESTS=OFF -DKVX_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 
-# A short, bounded run of a fuzz target (clang and libFuzzer): by default the loader's reading of the
-# lines; FUZZ_TARGET=fuzz_pulpit loads the whole way, linking included. New inputs go to build-fuzz/.
+# Short, bounded runs of the fuzz targets (clang and libFuzzer), listed with their seeds in
+# tests/fuzz/CMakeLists.txt; see scripts/fuzz.sh. New inputs go to build-fuzz/korpus-<target>.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_TESTS=OFF -DKVX_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGET)
-	mkdir -p build-fuzz/korpus-$(FUZZ_TARGET)
-	cd build-fuzz && ./tests/fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_TIME) -max_len=65536 -timeout=10 \
-	  -rss_limit_mb=2048 -print_final_stats=1 korpus-$(FUZZ_TARGET) ../tests/fuzz/korpus ../examples
+	FUZZ_TIME=$(FUZZ_TIME) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_TARGET)
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
