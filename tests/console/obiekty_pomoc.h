@@ -39,6 +39,7 @@ struct Obiekty : ::testing::Test {
     n.Uslugi.Klawiatura = &klawiatura;
     n.Uslugi.Potwierdzenie = &potwierdzenie;
     n.BrakTransmisji = 0;
+    n.GeneratorMeldunkow = 1;  // orders are recorded as given and answered by the test mode
   }
 
   // A pane without the two time stamps: "P W1 pociag", "I ...".

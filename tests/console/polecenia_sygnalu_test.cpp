@@ -116,7 +116,9 @@ TEST_F(Sygnaly, SubstitutionSignalIsConfirmedAndTimed) {
   S(i).Zastopowany = 0;
   EXPECT_FALSE(Wykonaj("S1 nsz"));  // no W24 indicator on this signal
   S(i).W24 = 1;
+  n.memLogRoz.clear();
   EXPECT_TRUE(Wykonaj("S1 nsz"));
+  EXPECT_EQ(Rozkazy(), (Linie{"S1_w24", "S1_sz"}));
   EXPECT_EQ(S(i).W24Wlaczony, 1);
   EXPECT_EQ(S(i).W24ZZastepczym, 1);
   EXPECT_EQ(S(i).OstatniRozkaz, "S1_sz");
@@ -182,6 +184,60 @@ TEST_F(Sygnaly, ReleaseNeedsALockedRouteAndTheImmediateOneAConfirmation) {
   S(i).OdcinekPrzedKoncem = 0;
   EXPECT_TRUE(Wykonaj("S1 zdp"));
   EXPECT_EQ(S(i).CzasZwolnienia, 1);  // released from the end
+}
+
+}  // namespace
+
+namespace {
+
+using namespace obiekty_test;
+
+TEST_F(Sygnaly, StojPutsEveryLitStationSignalToStopByItsOwnCommand) {
+  for (const char* nazwa : {"S1", "S2", "S3", "S4"}) Sygnal(nazwa);
+  S(0).WolnaDrogaPoc = 1;
+  S(2).ZastepczyWlaczony = 1;
+  S(3).WolnaDrogaMan = 1;
+  S(3).Typ = 2;  // a block signal is left to the block
+  EXPECT_TRUE(Wykonaj("STOJ"));
+  EXPECT_EQ(Wpisy(), (Linie{"P STOJ", "P S1 Stoj", "P S3 Stoj"}));
+}
+
+TEST_F(Sygnaly, BlockIsNotSwitchedOverAnOccupiedLine) {
+  // L1 leaves the station by the block signal B1 onto an occupied open-line section; L2 is its far end.
+  const int32_t b = stacja::Sygnal(n, "B1", {-1, 0}, {0, 0}, {1, 0});
+  S(b).Typ = 2;
+  const int32_t o = stacja::Odcinek(n, "s1", {0, 0}, {1, 0}, {3, 0}, {4, 0});
+  n.Odcinki[size_t(o)].OdcinekSzlakowy = 1;
+  n.Odcinki[size_t(o)].NumerPociagu = "????";
+  for (const char* nazwa : {"L1", "L2"}) {
+    TBLin l;
+    l.Nazwa = nazwa;
+    l.SygnalPierwszy = "B1";
+    l.SygnalOstatni = "B1";
+    l.Partner = n.BLinie.empty() ? 1 : 0;
+    n.BLinie.push_back(l);
+  }
+  struct Przypadek {
+    std::string Tekst;
+    TZrodloPolecenia Zrodlo;
+    uint8_t Samoczynny;
+    Linie Wpisy;
+  };
+  const Przypadek przypadki[] = {
+      {"L1 nwbl", TZrodloPolecenia::BlokLiniowy, 0, {"I Brak spełnienia warunków włączenia blokady"}},
+      {"L1 nwbl", TZrodloPolecenia::Operator, 0, {"P L1 nwbl", "I Brak spełnienia warunków włączenia blokady"}},
+      {"L1 nzwbl", TZrodloPolecenia::BlokLiniowy, 1, {"I Brak spełnienia warunków zwolnienia blokady"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.Tekst);
+    Czysc();
+    S(b).SamoczynnySBL = p.Samoczynny;
+    EXPECT_FALSE(Wykonaj(p.Tekst, p.Zrodlo));
+    EXPECT_EQ(Wpisy(), p.Wpisy);
+    EXPECT_EQ(n.BLinie[0].KierunekSBL, 0);
+    EXPECT_EQ(n.BLinie[0].CzasSygnalizacji, 0);
+    EXPECT_EQ(S(b).SamoczynnySBL, p.Samoczynny);
+  }
 }
 
 }  // namespace

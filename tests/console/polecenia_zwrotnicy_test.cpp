@@ -80,6 +80,7 @@ TEST_F(Zwrotnice, CoupledPartnerIsThrownWithItsOwnOrderForm) {
   EXPECT_EQ(n.ZwrotniceWk[a].CzasKontroli, 20000);
   EXPECT_EQ(n.ZwrotniceWk[b].CzasKontroli, 20000);
   EXPECT_EQ(n.ZwrotniceWk[b].LezyMinus, 0);
+  EXPECT_EQ(Rozkazy(), (Linie{"Z1_plus", "Z2o"}));  // the derailer in the simulator's short form
 
   EXPECT_TRUE(Wykonaj("Z2 stop"));
   EXPECT_TRUE(n.ZwrotniceWk[a].Zastopowana && n.ZwrotniceWk[b].Zastopowana);
