@@ -46,6 +46,12 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   // The recorder follows the core from the start, so that the loader's alarms reach its panes.
   pnlRejestrator = new TRejestratorWidok(n_, srodek);
   pnlRejestrator->hide();
+  // It covers the panel when shown: opaque, so no track shows through, with captions light on its black.
+  QPalette paletaRejestratora = pnlRejestrator->palette();
+  paletaRejestratora.setColor(QPalette::Window, Qt::black);
+  paletaRejestratora.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+  pnlRejestrator->setPalette(paletaRejestratora);
+  pnlRejestrator->setAutoFillBackground(true);
   BitmapaLT = UtworzBitmapeLT();
   UstawObrazStaly(TObrazStaly::LT, BitmapaLT);
   UtworzPasekPolecen(srodek);
