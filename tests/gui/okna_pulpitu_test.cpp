@@ -145,3 +145,38 @@ TEST_F(OknaPulpitu, TheSavedLayoutNamesEveryWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first step reads the station's window layout from the working folder and re-creates the
+// windows, a closed one visible again (the offscreen screen is 800 x 600: the window fits on it).
+TEST_F(OknaPulpitu, TheFirstStepRestoresTheSavedWindows) {
+  okno->Otwrznoweoknopulpitu1Click();
+  okno->Otwrznoweoknopulpitu1Click();
+  okno->OknaPulpitu[0]->move(100, 50);
+  okno->OknaPulpitu[0]->resize(400, 300);
+  okno->OknaPulpitu[0]->Widok->Button7->click();
+  okno->OknaPulpitu[1]->Widok->btnZoomP->click();
+  okno->OknaPulpitu[1]->close();
+  okno->Widok->btnZoomM->click();
+  const fs::path poprzedni = fs::current_path();
+  fs::current_path(folder);
+  okno->Zapiszukadekranw1Click();
+
+  const fs::path uklad = folder / "kolejowo.kvx";
+  DAR07EDU drugie(uslugi, folder.string(), {uklad.string()});
+  drugie.show();
+  drugie.Timer1Timer();
+  fs::current_path(poprzedni);
+  ASSERT_EQ(drugie.OknaPulpitu.size(), 2u);
+  Nastawnia& n = drugie.Rdzen();
+  EXPECT_EQ(n.RozmiarKratki, 14);
+  EXPECT_TRUE(drugie.OknaPulpitu[0]->isVisible());
+  EXPECT_TRUE(drugie.OknaPulpitu[1]->isVisible()) << "the closed window comes back";
+  EXPECT_EQ(drugie.OknaPulpitu[0]->pos(), QPoint(100, 50));
+  EXPECT_EQ(drugie.OknaPulpitu[0]->size(), QSize(400, 300));
+  EXPECT_EQ(drugie.OknaPulpitu[0]->Widok->Label8->text(), "2/2");
+  EXPECT_EQ(n.OknaPulpitu[1]->RozmiarKratki, 20);
+}
+
+}  // namespace
