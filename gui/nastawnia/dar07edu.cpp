@@ -134,9 +134,20 @@ void DAR07EDU::UtworzPasekPolecen(QWidget* srodek) {
   Widok = new TSterowanieWidoku(n_, -1, imgPulpit, srodek);
   connect(Edit1, &QLineEdit::returnPressed, Button12, &QPushButton::click);
   connect(Button12, &QPushButton::clicked, this, [this] { WykonajZLinii(n_, Edit1); });
-  connect(Button10, &QPushButton::clicked, this, [this] { ::Button10Click(n_); });
-  connect(Button11, &QPushButton::clicked, this, [this] { ::Button11Click(n_); });
-  connect(Button13, &QPushButton::clicked, this, [this] { PotwierdzAlarm(n_); });
+  // Nothing may leave a Qt slot: a fault of the core is recorded and shown.
+  const auto przycisk = [this](QPushButton* b, void (*akcja)(Nastawnia&)) {
+    connect(b, &QPushButton::clicked, this, [this, akcja] {
+      try {
+        akcja(n_);
+      } catch (const std::exception& e) {
+        Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
+        PokazBlad(e.what());
+      }
+    });
+  };
+  przycisk(Button10, ::Button10Click);
+  przycisk(Button11, ::Button11Click);
+  przycisk(Button13, PotwierdzAlarm);
 
   mmiWidok = menuBar()->addMenu("Widok");
   mmiWidok->addSeparator();
