@@ -1,20 +1,14 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <string>
 #include <vector>
 
 #include "gui/edytor/unit1.h"
+#include "platform/tlumaczenia_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Qt's own dialogs (the file dialogs) speak Polish, as the editor does.
-  QTranslator tlumaczenie;
-  if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&tlumaczenie);
-  }
+  WczytajTlumaczeniaQt(app);
   // The arguments keep their bytes (QApplication has taken its own options out of argv).
   const std::vector<std::string> parametry(argv + 1, argv + argc);
   TForm1 Form1(parametry);
