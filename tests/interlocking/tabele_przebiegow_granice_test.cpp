@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,130 @@ TEST(TabelaPrzebiegowGranica, AllTablesTogetherStopAtTheirBoundWithAnAlarm) {
   const std::string nazwa = n.Sygnaly[d.E[pelne]].Nazwa;
   EXPECT_EQ(Alarmy(n, "A Tabele przebiegów niepełne: przekroczony limit przy sygn.: " + nazwa).size(), 1u);
   EXPECT_EQ(Alarmy(n, "Tabele przebiegów niepełne").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The walk as the rules state it, with nothing learnt between branches: from the end signal against
+// the travel direction, every way in tried in tie-break order, no element entered twice on one path,
+// at most 101 levels deep, each table cut after 4096 entries. `krokow` counts the elements entered.
+struct TWzorzec {
+  const Nastawnia& n;
+  TSledzenieToru t{n};
+  uint8_t rodzaj = RodzajPociagowy;
+  std::vector<TPozycjaPrzebiegu> tabela;
+  std::vector<std::vector<bool>> naSciezce;
+  std::vector<int32_t> zwrotnice, odcinki;
+  int32_t boczne = 0;
+  size_t krokow = 0;
+
+  explicit TWzorzec(const Nastawnia& m) : n(m) {}
+
+  void Dalej(const TWejscie& e, TStrona s, int32_t g) {
+    if (t.Dopuszcza(e, s, rodzaj, false)) Idz(t.Wyjdz(e, s), g + 1);
+  }
+  void Idz(const TParaKomorek& p, int32_t g) {
+    if (g > 100) return;
+    for (const TWejscie& e : t.Wejscia(p)) {
+      ++krokow;
+      auto&& bylo = naSciezce[size_t(e.Rodzaj)][size_t(e.Indeks)];
+      if (bylo) continue;
+      bylo = true;
+      if (e.Rodzaj == TRodzajElementu::Odcinek) {
+        odcinki.push_back(e.Indeks);
+        Dalej(e, e.Strona == TStrona::Koniec1 ? TStrona::Koniec2 : TStrona::Koniec1, g);
+        odcinki.pop_back();
+      } else if (e.Rodzaj == TRodzajElementu::Zwrotnica) {
+        zwrotnice.push_back(e.Indeks);
+        if (e.Strona == TStrona::Wspolna) {
+          Dalej(e, TStrona::Plus, g);
+          ++boczne;
+          Dalej(e, TStrona::Minus, g);
+          --boczne;
+        } else {
+          const int32_t minus = e.Strona == TStrona::Minus;
+          boczne += minus;
+          Dalej(e, TStrona::Wspolna, g);
+          boczne -= minus;
+        }
+        zwrotnice.pop_back();
+      } else if (e.Strona == TStrona::Przed) {
+        Dalej(e, TStrona::Za, g);
+      } else if (rodzaj == RodzajPociagowy ? n.Sygnaly[e.Indeks].StartPoc : n.Sygnaly[e.Indeks].StartMan) {
+        if (tabela.size() < 4096) tabela.push_back({rodzaj, e.Indeks, zwrotnice, odcinki, boczne});
+      } else {
+        Dalej(e, TStrona::Przed, g);
+      }
+      bylo = false;
+    }
+  }
+  std::vector<TPozycjaPrzebiegu> Tabela(int32_t koniec, uint8_t r) {
+    rodzaj = r;
+    tabela.clear();
+    naSciezce = {std::vector<bool>(n.Odcinki.size()), std::vector<bool>(n.ZwrotniceWk.size()),
+                 std::vector<bool>(n.Sygnaly.size())};
+    naSciezce[size_t(TRodzajElementu::Sygnal)][size_t(koniec)] = true;
+    Idz(t.OdSygnalu(koniec, false), 0);
+    return tabela;
+  }
+};
+
+std::string Opis(const TPozycjaPrzebiegu& p) {
+  std::string t = std::to_string(p.Rodzaj) + " od " + std::to_string(p.SygnalStartowy) + " zw";
+  for (int32_t z : p.Zwrotnice) t += " " + std::to_string(z);
+  t += " odc";
+  for (int32_t o : p.Odcinki) t += " " + std::to_string(o);
+  return t + " boczne " + std::to_string(p.LiczbaZwrotnicBocznych);
+}
+
+// Elements thrown at random on a few cells make track full of loops, shared points and dead ends: the
+// tables built (which learn which pairs lead nowhere) hold exactly what the plain walk finds.
+TEST(TabelaPrzebiegowNaPetli, ARandomCrowdedStationGivesWhatThePlainWalkFinds) {
+  for (uint32_t ziarno = 1; ziarno <= 40; ++ziarno) {
+    SCOPED_TRACE(ziarno);
+    std::mt19937 los(ziarno);
+    // Four cells in a row; an element's end cell and the cell beyond it always differ, so that one way
+    // out in a few leads into another element.
+    auto k = [&] { return K{int32_t(los() % 4), 0}; };
+    auto obok = [&](K c) {
+      K d = k();
+      while (d.x == c.x) d = k();
+      return d;
+    };
+    auto v = [&] { return int32_t(los() % 4) * 20 - 20; };  // -20 to 40: every speed gate
+    Nastawnia n;
+    for (int i = 0; i < 12; ++i) {
+      const K p1 = k(), p2 = k();
+      Odcinek(n, "o", obok(p1), p1, p2, obok(p2), v(), v());
+    }
+    for (int i = 0; i < 4; ++i) {
+      const K p = k();
+      Zwrotnica(n, "z", "z", p, obok(p), obok(p), obok(p), v(), v());
+    }
+    for (int i = 0; i < 6; ++i) {
+      const K p = k();
+      Sygnal(n, "s", obok(p), p, obok(p), Rola{los() % 3 == 0, los() % 3 == 0, los() % 2 == 0, los() % 2 == 0});
+    }
+    n.IndeksToru.Zbuduj(n);
+    TWzorzec wzorzec(n);
+    std::vector<std::vector<TPozycjaPrzebiegu>> oczekiwane(n.Sygnaly.size());
+    for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
+      if (n.Sygnaly[i].KoniecPoc) oczekiwane[i] = wzorzec.Tabela(int32_t(i), RodzajPociagowy);
+      if (n.Sygnaly[i].KoniecMan) {
+        const auto m = wzorzec.Tabela(int32_t(i), RodzajManewrowy);
+        oczekiwane[i].insert(oczekiwane[i].end(), m.begin(), m.end());
+      }
+    }
+    if (wzorzec.krokow > 1000000) continue;  // too much for the plain walk to be a fair yardstick
+    ZbudujWszystkieTabelePrzebiegow(n);
+    for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
+      const auto& t = n.Sygnaly[i].Przebiegi;
+      ASSERT_EQ(t.size(), oczekiwane[i].size()) << "signal " << i;
+      for (size_t j = 0; j < t.size(); ++j) ASSERT_EQ(Opis(t[j]), Opis(oczekiwane[i][j])) << "signal " << i;
+    }
+  }
 }
 
 }  // namespace
