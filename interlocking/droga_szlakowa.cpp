@@ -65,7 +65,7 @@ bool PrzejdzDrogePrzebiegu(Nastawnia& n, int32_t sygnal, int32_t kierunek, bool 
     if (wlaczenie && !S.SamoczynnySBL && S.StartPoc) WlaczSygnalBlokowy(n, sygnal);
     else if (zwolnienie && S.SamoczynnySBL && S.StartPoc) ZwolnijSygnalBlokowy(n, sygnal);
   }
-  if (!n.IndeksToru.Zbudowany()) return wynik;
+  if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
 
   const TSledzenieToru tor(n);
   std::span<const TWejscie> w = tor.Wejscia(tor.OdSygnalu(sygnal, kierunek == 0));

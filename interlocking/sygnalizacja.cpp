@@ -207,7 +207,8 @@ void UstawSygnalyOstrzegawcze(Nastawnia& n, int32_t sygnal) {
   const bool w20 = S.W20Zadany;
   const bool bezPowiazania = S.KoniecPocBezPowiazania;
   UstawPowtarzaczeSp(n, sygnal, v);
-  if (bezPowiazania || !n.IndeksToru.Zbudowany()) return;
+  if (bezPowiazania) return;
+  if (!n.IndeksToru.Zbudowany()) n.IndeksToru.Zbuduj(n);
 
   const TSledzenieToru tor(n);
   std::span<const TWejscie> w = tor.Wejscia(tor.OdSygnalu(sygnal, false));
