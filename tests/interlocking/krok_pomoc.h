@@ -38,6 +38,7 @@ struct ZKrokiem {
     n.Transport = &lacze;
     n.BrakTransmisji = 0;
     n.OpoznienieStartuTD2 = -1;
+    n.RozrWielZn = 1;  // names keep their case in the orders
     n.CzasSymulacji = 10.0 / 24;  // 10:00:00.000
   }
   // One step after ms of real time.
