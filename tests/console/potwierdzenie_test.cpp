@@ -177,11 +177,9 @@ TEST_F(Potwierdzenie, StepsAndCommandsRunInsideAnOpenQuestion) {
       Timer1Timer(n);
       PotwierdzenieTimer1Timer(s);
     }
-    // The step takes a queued route part, a second command arrives, and a special command raised
-    // meanwhile cannot take the open question over: it is refused without a dialog of its own.
-    const std::string czesc = n.PrzebiegiOczekujace.front();
-    n.PrzebiegiOczekujace.erase(n.PrzebiegiOczekujace.begin());
-    WykonajPolecenie(n, czesc, true, TZrodloPolecenia::KolejkaPrzebiegow);
+    // The step has taken the queued route part, a second command arrives, and a special command
+    // raised meanwhile cannot take the open question over: it is refused without a dialog of its own.
+    EXPECT_TRUE(n.PrzebiegiOczekujace.empty());
     EXPECT_TRUE(WykonajPolecenie(n, "WSIATKA", false, TZrodloPolecenia::Operator));
     EXPECT_FALSE(PotwierdzPolecenie(n, "Z2 ksr"));
     Czekaj(s, 3000);
@@ -189,7 +187,7 @@ TEST_F(Potwierdzenie, StepsAndCommandsRunInsideAnOpenQuestion) {
   };
   EXPECT_TRUE(PotwierdzPolecenieOznacz(n, "Z1 ksr", {TWyroznienie::TRodzaj::Zwrotnica, 0}));
   EXPECT_EQ(dialog.Pytania, std::vector<std::string>{"Z1 ksr"});
-  EXPECT_EQ(Wpisy(), (Linie{"I Nie można wykonać polecenia: S1 S2 pociag",
+  EXPECT_EQ(Wpisy(), (Linie{"I Nie można wykonać polecenia: S1 S2 Pociąg",
                             "I Anulowano polecenie specjalne Z2 ksr",
                             "I Potwierdzono polecenie specjalne Z1 ksr"}));
   EXPECT_EQ(n.PokazSiatke, 1);
@@ -220,8 +218,14 @@ TEST_F(Potwierdzenie, ExecutorIsSafeToReenterWhileItsQuestionIsOpen) {
   n.PokazSiatke = 1;
   EXPECT_TRUE(WykonajPolecenie(n, n.PrzebiegiOczekujace[0], false, TZrodloPolecenia::Operator));
   EXPECT_EQ(dialog.Pytania, std::vector<std::string>{"NN"});
-  EXPECT_EQ(Wpisy(), (Linie{"P NN", "P czas 8:00", "I Anulowano polecenie specjalne czas 8:00", "P nn",
-                            "I Anulowano polecenie specjalne nn", "I Potwierdzono polecenie specjalne NN"}));
+  // The 20 steps inside the question took the first 20 queued route parts from the moved storage.
+  Linie oczekiwane{"P NN"};
+  for (int i = 0; i < 20; ++i) oczekiwane.push_back("I Nie można wykonać polecenia: X" + std::to_string(i) + " Y Pociąg");
+  for (const char* l : {"P czas 8:00", "I Anulowano polecenie specjalne czas 8:00", "P nn",
+                        "I Anulowano polecenie specjalne nn", "I Potwierdzono polecenie specjalne NN"})
+    oczekiwane.push_back(l);
+  EXPECT_EQ(Wpisy(), oczekiwane);
+  EXPECT_EQ(n.PrzebiegiOczekujace.size(), 80u);
   EXPECT_EQ(n.NapiecieNastawcze, 1);
   EXPECT_EQ(n.WlaczanieNN, 0);
   EXPECT_EQ(n.PotwierdzanieSpecjalne, 0);
