@@ -151,6 +151,13 @@ struct TEdytor {
   // The extra entries as last read, saved or emptied, so that closing or replacing the model asks
   // when only they have changed.
   std::vector<std::string> InneWpisyZapisane;
+
+  // The status bar's panels: the prompt of the mode, the grid point under the mouse, the selection.
+  std::string Podpowiedz = "Zaznaczanie";
+  std::string PunktMyszy = "0, 0";
+  std::string Podsumowanie;
+  // The rubber band of a selection being dragged, between these two grid points; none when not dragging.
+  TPunkt RamkaOd = BrakPunktu, RamkaDo = BrakPunktu;
 };
 
 // True when any of the nine arrays holds an element.

@@ -149,7 +149,8 @@ std::vector<std::string> LiniePulpitu(const TEdytor& e) {
     }
   }
   for (const TObiekt& o : e.Obiekty) {
-    std::string tekst = JakoToken(o.Tekst);
+    // The text is the line's last token: a quote in it may stay open, it only runs to the line's end.
+    std::string tekst = o.Tekst;
     for (char& c : tekst) {
       if (c == ' ') c = '_';
     }

@@ -12,7 +12,9 @@
 #include <exception>
 
 #include "editor/menu_plik.h"
+#include "editor/rysowanie_edytora.h"
 #include "gui/edytor/dialogi_edytora_qt.h"
+#include "platform/plotno_qt.h"
 
 TObrazEdytora::TObrazEdytora(TForm1& okno) : QWidget(&okno), okno_(okno) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,8 +22,14 @@ TObrazEdytora::TObrazEdytora(TForm1& okno) : QWidget(&okno), okno_(okno) {
 }
 
 void TObrazEdytora::paintEvent(QPaintEvent* /*zdarzenie*/) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::black);
+  try {
+    TPlotnoQt plotno(this, width(), height());
+    edytor::Przerysuj(okno_.Model, plotno);
+  } catch (const std::exception&) {
+    // A fault while drawing would come back on every paint: the surface stays black instead.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+  }
 }
 
 TForm1::TForm1(const std::vector<std::string>& parametry, edytor::IDialogiEdytora* dialogi) {

@@ -1,0 +1,172 @@
+// The editor's drawing: what it derives in the model first, which cells it shows, the colours it picks,
+// and what it draws, seen on the recording canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dialogi_testowe.h"
+#include "editor/rysowanie_edytora.h"
+#include "panel/plotno_zapis.h"
+
+using namespace edytor;
+
+namespace {
+
+TZwWk Zwrotnica(int32_t vplus, int32_t vminus, bool skos12, bool skos13) {
+  TZwWk z;
+  z.WspolnyX = 0, z.WspolnyY = 5, z.PozycjaX = 1, z.PozycjaY = 5, z.PlusX = 2, z.PlusY = 5, z.MinusX = 2, z.MinusY = 6;
+  z.Vplus = vplus, z.Vminus = vminus, z.Skos12 = skos12, z.Skos13 = skos13;
+  z.PrzesunieciePozycji = {2, -3};
+  return z;
+}
+
+TEST(PrzygotujRysowanie, PrzesunieciaSkosowIWykolejnice) {
+  struct TPrzypadek {
+    const char* Opis;
+    TZwWk Z;
+    bool RysujSkosy;
+    TPunkt RysMinus, RysPlus;
+    bool Skos12, Skos13;
+  };
+  const TPrzypadek przypadki[] = {
+      {"1:2: the minus leg's end moves 8 toward the common side", Zwrotnica(160, 40, true, false), true, {-6, -3},
+       {2, -3}, true, false},
+      {"1:3 moves it 10", Zwrotnica(160, 40, false, true), true, {-8, -3}, {2, -3}, false, true},
+      {"no skew: only the shift", Zwrotnica(160, 40, false, false), true, {2, -3}, {2, -3}, false, false},
+      {"skews not drawn: no offsets at all", Zwrotnica(160, 40, true, false), false, {0, 0}, {0, 0}, true, false},
+      {"a derailer loses its skew when skews are drawn", Zwrotnica(20, 0, true, false), true, {2, -3}, {2, -3}, false,
+       false},
+      {"a derailer keeps it while they are not", Zwrotnica(0, 20, false, true), false, {0, 0}, {0, 0}, false, true},
+  };
+  for (const auto& p : przypadki) {
+    TEdytor e;
+    e.RysujSkosy = p.RysujSkosy;
+    e.ZwrotniceWk = {p.Z};
+    PrzygotujRysowanie(e);
+    const TZwWk& z = e.ZwrotniceWk[0];
+    EXPECT_EQ(z.RysMinus, p.RysMinus) << p.Opis;
+    EXPECT_EQ(z.RysPlus, p.RysPlus) << p.Opis;
+    EXPECT_EQ(z.RysPozycja, (p.RysujSkosy ? TPunkt{2, -3} : TPunkt{})) << p.Opis;
+    EXPECT_EQ(z.Skos12, p.Skos12) << p.Opis;
+    EXPECT_EQ(z.Skos13, p.Skos13) << p.Opis;
+  }
+  // With the common end right of the switch point the leg moves the other way.
+  TEdytor e;
+  TZwWk z = Zwrotnica(160, 40, true, false);
+  z.WspolnyX = 3;
+  z.PrzesunieciePozycji = {};
+  e.ZwrotniceWk = {z};
+  PrzygotujRysowanie(e);
+  EXPECT_EQ(e.ZwrotniceWk[0].RysMinus, (TPunkt{8, 0}));
+}
+
+TEST(PrzygotujRysowanie, NaprzeciwKoncaTylkoZIe104) {
+  TEdytor e = ModelZLinii({
+      "sygn K 3 0 2 0 1 0 0 0 0 1 0 2 none 0 0 0 0 0 0 0 0 0",  // train end facing left
+      "sygn S 0 0 1 0 2 0 1 0 0 0 0 2 none 0 0 0 0 0 0 0 0 0",  // train start facing right, head to head
+      "sygn M 0 1 1 1 2 1 0 1 0 1 0 2 none 0 0 0 0 0 0 0 0 0",  // a shunting start is never marked
+  });
+  PrzygotujRysowanie(e);
+  EXPECT_TRUE(e.Sygnaly[0].NaprzeciwKonca);
+  EXPECT_FALSE(e.Sygnaly[1].NaprzeciwKonca);
+  EXPECT_FALSE(e.Sygnaly[2].NaprzeciwKonca);
+  e.Ustawienia.SymbSygnKPIe104 = false;
+  PrzygotujRysowanie(e);
+  EXPECT_FALSE(e.Sygnaly[0].NaprzeciwKonca);
+}
+
+TEST(PunktWidoczny, PrawaIDolnaGranicaWylaczone) {
+  TEdytor e;
+  e.PoczatekObrazu = {80, 34};
+  const struct {
+    int32_t X, Y;
+    bool Widoczny;
+  } punkty[] = {{80, 34, true}, {159, 67, true}, {160, 34, false}, {80, 68, false}, {79, 40, false}, {100, 33, false}};
+  for (const auto& p : punkty) EXPECT_EQ(PunktWidoczny(e, p.X, p.Y), p.Widoczny) << p.X << "," << p.Y;
+  EXPECT_TRUE(OdcinekWidoczny(e, 0, 0, 80, 34));
+  EXPECT_FALSE(OdcinekWidoczny(e, 0, 0, 160, 34));
+}
+
+TEST(KolorOdcinka, WedlugObwoduZajetosciISkosow) {
+  struct TPrzypadek {
+    const char* Opis;
+    std::string NazwaIT;
+    bool Skos, RysujSkosy;
+    std::string Zajety;
+    uint32_t Kolor;
+  };
+  const TPrzypadek przypadki[] = {
+      {"uncontrolled", "", false, true, "", Paleta::Szary},
+      {"uncontrolled, skew not drawn", "", true, false, "", Paleta::JasnaZielen},
+      {"controlled", "It1", false, true, "", Paleta::Szary},
+      {"preview of its circuit, by the name key", "It1", false, true, "it1", Paleta::Czerwony},
+      {"a circuit named ct is orange whatever is previewed", "CT", false, true, "CT", Paleta::Pomaranczowy},
+      {"controlled, skew not drawn", "It1", true, false, "It2", Paleta::JasnaZielen},
+  };
+  for (const auto& p : przypadki) {
+    TEdytor e;
+    e.RysujSkosy = p.RysujSkosy;
+    e.ZajetyOdcinek = p.Zajety;
+    TOdcinek o;
+    o.NazwaIT = p.NazwaIT;
+    o.Skos13 = p.Skos;
+    EXPECT_EQ(KolorOdcinka(e, o), p.Kolor) << p.Opis;
+  }
+  // A switch with only a shift keeps its normal colour when controlled; uncontrolled it is marked.
+  TEdytor e;
+  e.RysujSkosy = false;
+  TZwWk z = Zwrotnica(160, 40, false, false);
+  z.NazwaIT = "Iz1";
+  EXPECT_EQ(KolorZwrotnicy(e, z), Paleta::Szary);
+  z.NazwaIT.clear();
+  EXPECT_EQ(KolorZwrotnicy(e, z), Paleta::JasnaZielen);
+}
+
+bool Zawiera(const TPlotnoZapis& p, TRodzajOperacji rodzaj, std::vector<TPunktCalk> punkty, uint32_t kolor) {
+  return std::any_of(p.Operacje.begin(), p.Operacje.end(), [&](const TOperacjaPlotna& op) {
+    return op.Rodzaj == rodzaj && op.Punkty == punkty && op.Pioro.Kolor == kolor;
+  });
+}
+
+TEST(Przerysuj, SiatkaObrysGrafikaZaznaczenieIPunktyKlikniec) {
+  TEdytor e = ModelZLinii({"ekrany 1 1 0 0 4 3", "obj 6 1 1 none", "obj 6 9 9 none"});
+  e.Obiekty[0].Zaznaczony = true;
+  e.PunktyKlikniec[0] = {2, 0};
+  TPlotnoZapis p(200, 100);
+  Przerysuj(e, p);
+  // Grid lines of the base area only, their end pixel left out.
+  EXPECT_TRUE(Zawiera(p, TRodzajOperacji::Linia, {{16, 0}, {16, 47}}, Paleta::Siatka));
+  EXPECT_TRUE(Zawiera(p, TRodzajOperacji::Linia, {{0, 32}, {63, 32}}, Paleta::Siatka));
+  EXPECT_FALSE(Zawiera(p, TRodzajOperacji::Linia, {{64, 0}, {64, 47}}, Paleta::Siatka));
+  EXPECT_TRUE(Zawiera(p, TRodzajOperacji::Prostokat, {{0, 0}, {64, 48}}, Paleta::Obrys));
+  // Graphic 6 at (1, 1); the one outside the view is not drawn.
+  EXPECT_TRUE(Zawiera(p, TRodzajOperacji::Prostokat, {{16, 17}, {32, 31}}, Paleta::Szary));
+  EXPECT_FALSE(Zawiera(p, TRodzajOperacji::Prostokat, {{144, 145}, {160, 159}}, Paleta::Szary));
+  EXPECT_TRUE(Zawiera(p, TRodzajOperacji::Prostokat, {{17, 17}, {32, 32}}, Paleta::Blekit));
+  const auto kwadrat = std::find_if(p.Operacje.begin(), p.Operacje.end(), [](const TOperacjaPlotna& op) {
+    return op.Rodzaj == TRodzajOperacji::Prostokat && op.Punkty == std::vector<TPunktCalk>{{32, 0}, {48, 16}};
+  });
+  ASSERT_NE(kwadrat, p.Operacje.end());
+  EXPECT_EQ(kwadrat->Pioro.Styl, TStylPiora::Kropki);
+  EXPECT_EQ(kwadrat->Pioro.Kolor, Paleta::Blekit);
+
+  // Without the grid no grid line is drawn.
+  e.PokazSiatke = false;
+  TPlotnoZapis bez(200, 100);
+  Przerysuj(e, bez);
+  EXPECT_FALSE(Zawiera(bez, TRodzajOperacji::Linia, {{16, 0}, {16, 47}}, Paleta::Siatka));
+}
+
+TEST(Przerysuj, TekstyZeZnacznikamiIRodzajamiLaczy) {
+  TEdytor e = ModelZLinii({"obj 0 2 2 statuspost_Stacja", "obj 0 3 3 <obraz:B", "obj 0 4 4 Peron_1[c=y][a=l]"});
+  TPlotnoZapis p(400, 400);
+  Przerysuj(e, p);
+  std::vector<std::pair<std::string, uint32_t>> teksty;
+  for (const auto& op : p.Tylko(TRodzajOperacji::Tekst)) teksty.emplace_back(op.Tekst, op.Czcionka.Kolor);
+  EXPECT_EQ(teksty, (std::vector<std::pair<std::string, uint32_t>>{
+                        {"Stacja", Paleta::Zolty}, {"< B", Paleta::Bialy}, {"Peron 1", Paleta::Zolty}}));
+  // Left-aligned: the text starts at the cell's centre.
+  EXPECT_EQ(p.Tylko(TRodzajOperacji::Tekst)[2].Punkty[0].X, 16 * 4 + 8);
+}
+
+}  // namespace
