@@ -52,3 +52,9 @@ void ZamienWszystkieBezWielkosci(std::string& tekst, std::string_view wzor, std:
 void ZamienWszystkie(std::string& tekst, std::string_view wzor, std::string_view nowy) {
   Zamien(tekst, wzor, nowy, [&](const std::string& t, size_t od) { return t.find(wzor, od); });
 }
+
+bool NazwaWykolejnicy(std::string_view tekst) {
+  const std::string male = MaleAscii(tekst);
+  return male.find("_wk") != std::string::npos ||
+         (male.compare(0, 2, "wk") == 0 && male.size() >= 4 && male[2] >= '1' && male[2] <= '9');
+}

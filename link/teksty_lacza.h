@@ -14,3 +14,7 @@ bool ZaczynaSieBezWielkosci(std::string_view tekst, std::string_view poczatek);
 // past each replacement.
 void ZamienWszystkieBezWielkosci(std::string& tekst, std::string_view wzor, std::string_view nowy);
 void ZamienWszystkie(std::string& tekst, std::string_view wzor, std::string_view nowy);
+
+// A derailer's name in a report: it holds "_wk", or begins with "wk" and a digit 1-9 and is at least
+// four characters long.
+bool NazwaWykolejnicy(std::string_view tekst);
