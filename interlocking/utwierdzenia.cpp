@@ -16,6 +16,9 @@
 
 using namespace przebiegi;
 
+// PowiazElementy by circuit numbers (of ObwodyPrzebiegow), as the locking walk knows them.
+void PowiazObwody(Nastawnia& n, int32_t biezacy, int32_t poprzedni);
+
 namespace {
 
 TStrona Druga(TStrona s) {
@@ -74,16 +77,16 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
   // a release learns the kind of the route from the first locked element it meets
   enum { Nieznany, Pociagowy, Manewrowy } rodzaj = utwierdzeniePoc ? Pociagowy : utwierdzenieMan ? Manewrowy : Nieznany;
   bool znakowanie = true;
-  std::string_view biezacy, poprzedni;
+  int32_t biezacy = -1, poprzedni = -1;  // circuit numbers; -1 none yet
   int32_t predkosc = 160;
   std::vector<int32_t> odcinkiZwalniane, zwrotniceZwalniane;
   TSygn* const start = odSygnalu ? &n.Sygnaly[size_t(element)] : nullptr;
 
   // the circuit names met; true when this element begins another circuit
-  auto obwod = [&](const std::string& nazwa) {
-    if (nazwa == biezacy) return false;
+  auto obwod = [&](int32_t numer) {
+    if (numer == biezacy) return false;
     poprzedni = biezacy;
-    biezacy = nazwa;
+    biezacy = numer;
     return true;
   };
   // A release marks only the elements of one route: one signal's stale route flags must not release
@@ -114,12 +117,12 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
       break;
     }
     const TWejscie& e = w.front();
-    TStrona wyjscie;
+    TStrona wyjscie = TStrona::Wspolna;
     switch (e.Rodzaj) {
       case TRodzajElementu::Odcinek: {
         TOdcinek& o = n.Odcinki[size_t(e.Indeks)];
         wyjscie = Druga(e.Strona);
-        const bool nowyObwod = obwod(o.NazwaIT);
+        const bool nowyObwod = obwod(obwody.ObwodOdcinka[size_t(e.Indeks)]);
         if (zwolnienieCzasowe && zwalnianie(o.UtwierdzonyPoc, o.UtwierdzonyMan, o.IndeksSygnalu, Zajety(o), o.CzasZwolnienia, o.SygnalUtwierdzenia)) {
           odcinkiZwalniane.push_back(e.Indeks);
           for (TSygn& s : n.Sygnaly)
@@ -135,7 +138,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           o.SygnalUtwierdzenia = element;
           o.KierunekUtwierdzenia = wyjscie == TStrona::Koniec2 ? 0 : 1;
           // linking a circuit links all its elements at once, so once per circuit entered
-          if (nowyObwod) PowiazElementy(n, std::string(biezacy), std::string(poprzedni));
+          if (nowyObwod) PowiazObwody(n, biezacy, poprzedni);
         }
         if (anulowanieZwolnienia) {
           if (o.CzasZwolnienia == 0) dalej = false;
@@ -164,7 +167,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           wyjscie = TStrona::Wspolna;
         }
         const bool plus = (e.Strona == TStrona::Wspolna ? wyjscie : e.Strona) == TStrona::Plus;
-        const bool nowyObwod = obwod(z.NazwaIT);
+        const bool nowyObwod = obwod(obwody.ObwodZwrotnicy[size_t(e.Indeks)]);
         if (zwolnienieCzasowe && zwalnianie(z.UtwierdzonaPoc, z.UtwierdzonaMan, z.IndeksSygnalu, Zajeta(z), z.CzasZwolnienia, -2))
           zwrotniceZwalniane.push_back(e.Indeks);
         if (utwierdzenie) {
@@ -175,7 +178,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           }
           if (utwierdzenieMan) z.UtwierdzonaMan = 1;
           z.KierunekUtwierdzenia = e.Strona == TStrona::Wspolna ? 1 : 0;
-          if (nowyObwod) PowiazElementy(n, std::string(biezacy), std::string(poprzedni));
+          if (nowyObwod) PowiazObwody(n, biezacy, poprzedni);
           if (!plus) prosta = false;
         }
         if (anulowanieZwolnienia) {
@@ -247,8 +250,12 @@ void PowiazElementy(Nastawnia& n, const std::string& biezacy, const std::string&
   // as soon as the train has left it (a drawing section without a circuit name is no element of it).
   if (poprzedni.empty() || biezacy.empty()) return;
   const TObwodyPrzebiegow& obwody = ObwodyPrzebiegow(n);
-  const int32_t ob = obwody.Obwod(biezacy), op = obwody.Obwod(poprzedni);
+  PowiazObwody(n, obwody.Obwod(biezacy), obwody.Obwod(poprzedni));
+}
+
+void PowiazObwody(Nastawnia& n, int32_t ob, int32_t op) {
   if (ob < 0 || op < 0) return;
+  const TObwodyPrzebiegow& obwody = ObwodyPrzebiegow(n);
   int32_t zwrotnica = -1, odcinek = -1;
   if (!obwody.ZwrotniceObwodu[size_t(op)].empty()) zwrotnica = obwody.ZwrotniceObwodu[size_t(op)].front();
   else if (!obwody.OdcinkiObwodu[size_t(op)].empty()) odcinek = obwody.OdcinkiObwodu[size_t(op)].front();
@@ -285,8 +292,9 @@ void PowiazElementy(Nastawnia& n, const std::string& biezacy, const std::string&
 void PrzeliczZablokowania(Nastawnia& n) {
   const TObwodyPrzebiegow& obwody = ObwodyPrzebiegow(n);
   std::vector<int32_t> zmienione;
+  std::vector<bool> zebrany(obwody.OdcinkiObwodu.size());
   auto zbierz = [&](int32_t o) {
-    if (o >= 0 && std::find(zmienione.begin(), zmienione.end(), o) == zmienione.end()) zmienione.push_back(o);
+    if (o >= 0 && !zebrany[size_t(o)]) zebrany[size_t(o)] = true, zmienione.push_back(o);
   };
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     TZwWk& z = n.ZwrotniceWk[i];

@@ -134,6 +134,15 @@ TEST_F(Przebiegi, AnEndShowingProceedNeedsBezZatrzymania) {
   }
 }
 
+// An end that shows proceed but cannot end train routes is no end: the route is refused.
+TEST_F(Przebiegi, AnEndWithoutKoniecPocIsRefusedEvenShowingProceed) {
+  S(E1).KoniecPoc = 0;
+  S(E1).WolnaDrogaPoc = 1;
+  S(E1).BezZatrzymania = 1;
+  EXPECT_FALSE(Nastaw(n, A, E1, true, "", true));
+  EXPECT_TRUE(Nastaw(n, A, E1, false, "", true));  // it still ends shunting routes
+}
+
 TEST_F(Przebiegi, ATrainRouteIntoALineNeedsTheBlockSetForDeparture) {
   struct Przypadek {
     int32_t stanPBL;       // -1: the end leads into an automatic block instead
