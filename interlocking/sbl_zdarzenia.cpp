@@ -1,10 +1,19 @@
 #include "interlocking/sbl_zdarzenia.h"
 
+#include "console/polecenia.h"
 #include "interlocking/obj_sbl.h"
 #include "model/nastawnia.h"
 
+namespace {
+
+bool MaLinie(const Nastawnia& n, const TObjSBL& sender) {
+  return sender.IndeksBLin >= 0 && sender.IndeksBLin < static_cast<int32_t>(n.BLinie.size());
+}
+
+}  // namespace
+
 void SBLOnKomunikat(Nastawnia& n, TObjSBL& sender, const std::string& tekst) {
-  if (sender.IndeksBLin < 0 || sender.IndeksBLin >= static_cast<int32_t>(n.BLinie.size())) return;
+  if (!MaLinie(n, sender)) return;
   const TBLin& linia = n.BLinie[sender.IndeksBLin];
   if (tekst == "stop" || tekst == "ostop") {
     if (linia.SygnalWyjazdowy >= 0 && linia.SygnalWyjazdowy < static_cast<int32_t>(n.Sygnaly.size())) {
@@ -12,12 +21,14 @@ void SBLOnKomunikat(Nastawnia& n, TObjSBL& sender, const std::string& tekst) {
     }
     return;
   }
-  // The line commands of the command language are not in place yet: the other indications wait for them.
+  // The direction indications are carried out as commands on the line end.
+  const std::string polecenie = linia.Nazwa + " " + tekst;
+  WykonajPolecenie(n, polecenie, false, TZrodloPolecenia::BlokLiniowy);
 }
 
-bool SBLOnPozwolenie(Nastawnia&, TObjSBL&, const std::string&) {
-  // Without the feasibility check of the command language nothing may be carried out.
-  return false;
+bool SBLOnPozwolenie(Nastawnia& n, TObjSBL& sender, const std::string& tekst) {
+  if (!MaLinie(n, sender)) return false;
+  return SprawdzPolecenie(n, n.BLinie[sender.IndeksBLin].Nazwa + " " + tekst);
 }
 
 void SBLOnPrzycisk(Nastawnia&, TObjSBL&, const std::string&) {

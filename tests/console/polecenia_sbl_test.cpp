@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interlocking/obj_sbl.h"
+#include "interlocking/sbl_zdarzenia.h"
 #include "tests/console/obiekty_pomoc.h"
 
 namespace {
@@ -149,6 +150,24 @@ TEST_F(LiniaSBL, DirectionChangeHeldByARouteToTheExitSignalEndsQuietly) {
   // The emergency form skips the check.
   EXPECT_TRUE(Wykonaj("L1 dwbl", TZrodloPolecenia::BlokLiniowy));
   EXPECT_EQ(n.BLinie[0].KierunekSBL, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiniaSBL, LineEndIndicationsRunAsCommandsOnTheirLine) {
+  for (ObiektTestowy* o : {o1, o2}) {
+    o->OnKomunikat = [this](TObjSBL& s, const std::string& t) { SBLOnKomunikat(n, s, t); };
+    o->OnPozwolenie = [this](TObjSBL& s, const std::string& t) { return SBLOnPozwolenie(n, s, t); };
+  }
+  n.BLinie[0].SygnalGlowny = 1;
+  EXPECT_TRUE(o1->OnPozwolenie(*o1, "nwbl"));
+  EXPECT_EQ(n.BLinie[0].KierunekSBL, 0);  // asking changes nothing
+  o1->OnKomunikat(*o1, "nwbl");
+  EXPECT_EQ(n.BLinie[0].KierunekSBL, 1);
+  EXPECT_EQ(n.BLinie[1].KierunekSBL, 2);
+  EXPECT_TRUE(Wpisy().empty());  // the block's own words leave no command line
 }
 
 }  // namespace
