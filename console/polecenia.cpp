@@ -89,12 +89,10 @@ bool GrupaBierze(const TGrupaPolecen& g, const TPolecenie& p) {
 // Only the ASCII capitals are lowered: Polish letters keep their case, as in the name keys.
 std::string MaleAZ(std::string_view s) { return KluczNazwy(s, false); }
 
-// Replaces every whole word " nazwa" of the chain by " sygnal", when the chain ends with that word. A
+// Replaces every whole word " klucz" of the chain by " sygnal", when the chain ends with that word. A
 // name that only begins like the block end's (" P1a" for the end "P1") is left alone.
-void ZamienKoniecLinii(std::string& lancuch, const std::string& nazwa, const std::string& sygnal) {
-  if (nazwa.empty()) return;
-  const std::string wzor = " " + nazwa;
-  if (!lancuch.ends_with(wzor)) return;
+void ZamienSlowo(std::string& lancuch, const std::string& klucz, const std::string& sygnal) {
+  const std::string wzor = " " + klucz;
   std::string wynik;
   wynik.reserve(lancuch.size());
   size_t i = 0;
@@ -109,6 +107,14 @@ void ZamienKoniecLinii(std::string& lancuch, const std::string& nazwa, const std
     }
   }
   lancuch = std::move(wynik);
+}
+
+// The chain (an object key) ends with a blank and the key of the block end's name. Asked of every
+// block end of the station for each train route, so no key is built for the ends that do not match.
+bool KonczySieNazwa(const Nastawnia& n, const std::string& lancuch, const std::string& nazwa) {
+  if (nazwa.empty() || lancuch.size() <= nazwa.size()) return false;
+  const size_t od = lancuch.size() - nazwa.size();
+  return lancuch[od - 1] == ' ' && TenSamKlucz(std::string_view(lancuch).substr(od), nazwa, n.RozrWielZn != 0);
 }
 
 // The split into the object and the keyword.
@@ -128,9 +134,11 @@ void Normalizuj(const Nastawnia& n, TPolecenie& p) {
   if (p.Slowo == "pociąg") p.Slowo = "pociag";
   if (p.Slowo != "poc" && p.Slowo != "pociag") return;
   for (const TBLin& b : n.BLinie)
-    ZamienKoniecLinii(p.KluczObiektu, KluczNazwy(n, b.Nazwa), KluczNazwy(n, b.SygnalPierwszy));
+    if (KonczySieNazwa(n, p.KluczObiektu, b.Nazwa))
+      ZamienSlowo(p.KluczObiektu, KluczNazwy(n, b.Nazwa), KluczNazwy(n, b.SygnalPierwszy));
   for (const TPBL& b : n.PBLe)
-    ZamienKoniecLinii(p.KluczObiektu, KluczNazwy(n, b.Nazwa), KluczNazwy(n, b.SygnalKonca));
+    if (KonczySieNazwa(n, p.KluczObiektu, b.Nazwa))
+      ZamienSlowo(p.KluczObiektu, KluczNazwy(n, b.Nazwa), KluczNazwy(n, b.SygnalKonca));
 }
 
 // The line-block steps before the "P" line.
