@@ -1,7 +1,7 @@
 // Any bytes as a series of commands on a loaded example station: each line is run by the executor and
 // asked of the feasibility check, with the origin, the queue flag and the link state taken from its
-// first byte. Special commands are confirmed or refused in turn, and a question may run a command of
-// its own, as the step does under an open dialog.
+// first byte (seeds in korpus_polecenia/). Special commands are confirmed or refused in turn, and a
+// question may run a command of its own, as the step does under an open dialog.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
