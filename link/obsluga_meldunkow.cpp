@@ -28,7 +28,7 @@ template <typename T, typename Nazwa>
 int32_t Ostatni(const Nastawnia& n, const std::vector<T>& tablica, const std::string& klucz, Nazwa nazwa) {
   int32_t wynik = -1;
   for (size_t i = 0; i < tablica.size(); ++i)
-    if (KluczNazwy(n, nazwa(tablica[i])) == klucz) wynik = int32_t(i);
+    if (TenSamKlucz(nazwa(tablica[i]), klucz, n.RozrWielZn)) wynik = int32_t(i);
   return wynik;
 }
 
@@ -348,7 +348,7 @@ void ObsluzMeldunek(Nastawnia& n, const std::string& meldunek) {
   if (slowo == "knpl" || slowo == "knmi" || slowo == "knbk" || slowo == "knplr" || slowo == "knmir") {
     int32_t z = -1;
     for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i)
-      if (!n.ZwrotniceWk[i].NazwaIT.empty() && KluczNazwy(n, n.ZwrotniceWk[i].Nazwa) == klucz) z = int32_t(i);
+      if (!n.ZwrotniceWk[i].NazwaIT.empty() && TenSamKlucz(n.ZwrotniceWk[i].Nazwa, klucz, n.RozrWielZn)) z = int32_t(i);
     if (z >= 0) MeldunekZwrotnicy(n, z, slowo);
     return;
   }

@@ -18,11 +18,10 @@ bool NumerRzeczywisty(const std::string& numer) { return !numer.empty() && numer
 
 // The number is one of the words of a train-number text, names compared by their keys.
 bool MaNumer(const Nastawnia& n, const std::string& tekst, const std::string& numer) {
-  const std::string klucz = KluczNazwy(n, numer);
   size_t i = 0;
   while (i <= tekst.size()) {
     const size_t koniec = std::min(tekst.find(' ', i), tekst.size());
-    if (KluczNazwy(n, std::string_view(tekst).substr(i, koniec - i)) == klucz) return true;
+    if (TenSamKlucz(std::string_view(tekst).substr(i, koniec - i), numer, n.RozrWielZn)) return true;
     i = koniec + 1;
   }
   return false;
@@ -54,7 +53,7 @@ TZwyciezca ZnajdzSasiada(const Nastawnia& n, const std::string& klucz, bool zaje
       if (NaOdcinku(s)) {
         if (s.Indeks < 0 || size_t(s.Indeks) >= n.Odcinki.size()) continue;
         const TOdcinek& o = n.Odcinki[s.Indeks];
-        if (KluczNazwy(n, o.NazwaIT) != klucz) continue;
+        if (!TenSamKlucz(o.NazwaIT, klucz, n.RozrWielZn)) continue;
         if (!zajety && MaNumer(n, *t, numer)) wynik += 5;
         if (o.KierunekUtwierdzenia == uint8_t(zajety ? s.Koniec == KoniecOdcinka1 : s.Koniec != KoniecOdcinka1))
           wynik += 1;
@@ -62,7 +61,7 @@ TZwyciezca ZnajdzSasiada(const Nastawnia& n, const std::string& klucz, bool zaje
       } else {
         if (s.Indeks < 0 || size_t(s.Indeks) >= n.ZwrotniceWk.size()) continue;
         const TZwWk& z = n.ZwrotniceWk[s.Indeks];
-        if (KluczNazwy(n, z.NazwaIT) != klucz) continue;
+        if (!TenSamKlucz(z.NazwaIT, klucz, n.RozrWielZn)) continue;
         if (!zajety && MaNumer(n, *t, numer)) wynik += 5;
         if (z.KierunekUtwierdzenia == uint8_t(zajety ? s.Koniec == KoniecWspolny : s.Koniec != KoniecWspolny))
           wynik += 1;
@@ -93,9 +92,9 @@ void PrzekazNumer(Nastawnia& n, const std::string& kluczSasiada, bool zajety, bo
     }
   };
   for (TOdcinek& o : n.Odcinki)
-    if (!o.NazwaIT.empty() && KluczNazwy(n, o.NazwaIT) == kluczSasiada) przekaz(o.NumerPociagu);
+    if (!o.NazwaIT.empty() && TenSamKlucz(o.NazwaIT, kluczSasiada, n.RozrWielZn)) przekaz(o.NumerPociagu);
   for (TZwWk& z : n.ZwrotniceWk)
-    if (!z.NazwaIT.empty() && KluczNazwy(n, z.NazwaIT) == kluczSasiada) przekaz(z.NumerPociagu);
+    if (!z.NazwaIT.empty() && TenSamKlucz(z.NazwaIT, kluczSasiada, n.RozrWielZn)) przekaz(z.NumerPociagu);
 }
 
 void AlarmZwalnianegoCzasowo(Nastawnia& n, bool& zgloszony) {
@@ -112,7 +111,7 @@ void AnulujZwolnienie(Nastawnia& n, int32_t element, int32_t rodzajStartu) {
 
 void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, const std::string* podany) {
   const std::string klucz = KluczNazwy(n, nazwa);
-  auto wObwodzie = [&](const std::string& nazwaIT) { return !nazwaIT.empty() && KluczNazwy(n, nazwaIT) == klucz; };
+  auto wObwodzie = [&](const std::string& nazwaIT) { return !nazwaIT.empty() && TenSamKlucz(nazwaIT, klucz, n.RozrWielZn); };
 
   std::string numer = zajety ? "????" : "";
   if (!zajety) {
@@ -159,7 +158,7 @@ void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, c
   for (TOdcinek& o : n.Odcinki) {
     if (o.StanyInnychNazw.size() < o.InneNazwyIT.size()) o.StanyInnychNazw.resize(o.InneNazwyIT.size());
     for (size_t j = 0; j < o.InneNazwyIT.size(); ++j)
-      if (KluczNazwy(n, o.InneNazwyIT[j]) == klucz) o.StanyInnychNazw[j] = zajety;
+      if (TenSamKlucz(o.InneNazwyIT[j], klucz, n.RozrWielZn)) o.StanyInnychNazw[j] = zajety;
   }
 
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {

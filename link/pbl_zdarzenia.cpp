@@ -1,11 +1,11 @@
 #include "link/pbl_zdarzenia.h"
 
 #include "console/rejestrator.h"
+#include "link/rozkazy.h"
 #include "model/nastawnia.h"
 
-// The order path and the line-block state tables come with the TD2 link; until then the component's
-// lines and states are not acted on.
-void PBLOnTxKom(Nastawnia& /*n*/, const std::string& /*str*/) {}
+// The line-block state tables come with the TD2 link; until then the component's states are not acted on.
+void PBLOnTxKom(Nastawnia& n, const std::string& str) { WyslijRozkaz(n, str); }
 void PBLOnStan(Nastawnia& /*n*/, int32_t /*linia*/, int32_t /*stan*/) {}
 void PBLOnPolaczenie(Nastawnia& /*n*/, int32_t /*linia*/, const std::string& /*td2szlak*/) {}
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interlocking/obj_przej.h"
+#include "link/pbl_zdarzenia.h"
 #include "tests/link/lacze_testowe.h"
 
 namespace {
@@ -277,6 +278,19 @@ TEST(Rozkazy, AnyBytesAreAccepted) {
     for (const std::string& s : teksty) WyslijRozkaz(r.n, s);
     for (const auto& rek : r.transport.Rekordy) EXPECT_LE(rek.Dane.size(), 8u + 1 + 247 + 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rozkazy, LineBlockComponentLinesGoOutAsOrders) {
+  RdzenLacza r(Tryb::TD2);
+  r.n.pPBLTD2 = std::make_unique<TPBLTD2>();
+  PodlaczZdarzeniaPBL(r.n);
+  r.n.pPBLTD2->OnTxKom("/bl linie");
+  EXPECT_EQ(r.transport.Linie, std::vector<std::string>{"/bl linie"});
+  EXPECT_EQ(Teksty(r.n.memLogRoz), std::vector<std::string>{"R /bl linie"});
 }
 
 }  // namespace
