@@ -9,16 +9,7 @@ using namespace stacja;
 
 namespace {
 
-struct ZNastawnia {
-  Nastawnia n;
-};
-
-struct Przebiegi : ::testing::Test, ZNastawnia, TStacjaPrzebiegow {
-  Przebiegi() : TStacjaPrzebiegow(n) {}
-  TOdcinek& O(int32_t i) { return n.Odcinki[size_t(i)]; }
-  TZwWk& Z(int32_t i) { return n.ZwrotniceWk[size_t(i)]; }
-  TSygn& S(int32_t i) { return n.Sygnaly[size_t(i)]; }
-};
+struct Przebiegi : TTestStacji {};
 
 TEST_F(Przebiegi, ATrainRouteReservesItsPathQueuesItsSwitchesAndMarksItsEnds) {
   ASSERT_TRUE(Nastaw(n, A, E2, true));

@@ -11,6 +11,8 @@
 // station.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "interlocking/przebiegi.h"
@@ -113,6 +115,17 @@ inline bool Utwierdz(Nastawnia& n, int32_t start, int32_t koniec) {
   n.Sygnaly[size_t(koniec)].NastawianieKoniec = 0;
   return true;
 }
+
+// A test on a fresh small station (the core object first, so that the station can be built into it).
+struct ZNastawnia {
+  Nastawnia n;
+};
+struct TTestStacji : ::testing::Test, ZNastawnia, TStacjaPrzebiegow {
+  TTestStacji() : TStacjaPrzebiegow(n) {}
+  TOdcinek& O(int32_t i) { return n.Odcinki[size_t(i)]; }
+  TZwWk& Z(int32_t i) { return n.ZwrotniceWk[size_t(i)]; }
+  TSygn& S(int32_t i) { return n.Sygnaly[size_t(i)]; }
+};
 
 inline void Zajmij(TOdcinek& o) { o.NumerPociagu = "????"; }
 inline void Zwolnij(TOdcinek& o) { o.NumerPociagu.clear(); }

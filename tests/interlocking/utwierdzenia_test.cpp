@@ -11,15 +11,7 @@ using namespace stacja;
 
 namespace {
 
-struct ZNastawnia {
-  Nastawnia n;
-};
-
-struct Utwierdzenia : ::testing::Test, ZNastawnia, TStacjaPrzebiegow {
-  Utwierdzenia() : TStacjaPrzebiegow(n) {}
-  TOdcinek& O(int32_t i) { return n.Odcinki[size_t(i)]; }
-  TZwWk& Z(int32_t i) { return n.ZwrotniceWk[size_t(i)]; }
-  TSygn& S(int32_t i) { return n.Sygnaly[size_t(i)]; }
+struct Utwierdzenia : TTestStacji {
   // Sets, places and locks a route; fails the test when any step refuses.
   void Przebieg(int32_t start, int32_t koniec, bool pociag) {
     ASSERT_TRUE(Nastaw(n, start, koniec, pociag));
@@ -175,6 +167,17 @@ TEST(UtwierdzeniaPetla, AWalkRoundALoopWithoutAnEndStopsAtItsBound) {
   for (const TOdcinek& o : n.Odcinki) EXPECT_TRUE(o.UtwierdzonyPoc);
   ASSERT_FALSE(n.memLogAlarmy.empty());
   EXPECT_NE(n.memLogAlarmy.back().find("Droga utwierdzenia od S"), std::string::npos);
+
+  // the re-check of a locked route passes a block signal that runs through and shows proceed, so it
+  // too would circle: it fails the route on its bound
+  TSygn& g = n.Sygnaly[size_t(s)];
+  g.Typ = 2, g.WolnaDrogaPoc = 1, g.BezZatrzymania = 1;
+  int32_t v = 0, vn = 0, nast = -1;
+  bool lewy = false, wolno = false;
+  const size_t alarmow = n.memLogAlarmy.size();
+  EXPECT_FALSE(SprawdzWarunkiPrzebiegu(n, "S", "", true, false, false, true, v, vn, lewy, wolno, nast));
+  ASSERT_EQ(n.memLogAlarmy.size(), alarmow + 1);
+  EXPECT_NE(n.memLogAlarmy.back().find("Droga przebiegu od S"), std::string::npos);
 }
 
 struct Sprawdzenie : Utwierdzenia {

@@ -11,15 +11,7 @@ using namespace stacja;
 
 namespace {
 
-struct ZNastawnia {
-  Nastawnia n;
-};
-
-struct Zaleznosci : ::testing::Test, ZNastawnia, TStacjaPrzebiegow {
-  Zaleznosci() : TStacjaPrzebiegow(n) {}
-  TOdcinek& O(int32_t i) { return n.Odcinki[size_t(i)]; }
-  TZwWk& Z(int32_t i) { return n.ZwrotniceWk[size_t(i)]; }
-  TSygn& S(int32_t i) { return n.Sygnaly[size_t(i)]; }
+struct Zaleznosci : TTestStacji {
   TDefZWOB& OB(int32_t zwrotnica, bool plus, std::vector<int32_t> plusy, std::vector<int32_t> odcinki = {}) {
     auto d = std::make_unique<TDefZWOB>();
     d->Zwrotnica = zwrotnica;
