@@ -1,0 +1,112 @@
+// One whole train route under the step, with a fake clock: the command, the switch ordered by the
+// step's queue, the signal cleared with its aspect order, the train running over the route, the signal
+// back at stop and the route released behind the train by the end signal's countdown. The reports the
+// field would send are fed back by the test: each changes the element records as the report handler
+// does for that report.
+#include <gtest/gtest.h>
+
+#include "console/polecenia.h"
+#include "interlocking/sygnalizacja.h"
+#include "interlocking/utwierdzenia.h"
+#include "tests/interlocking/krok_pomoc.h"
+#include "tests/interlocking/stacja_przebiegow.h"
+
+using namespace krok;
+using namespace stacja;
+
+namespace {
+
+struct CalyPrzebieg : ::testing::Test, ZKrokiem, TStacjaPrzebiegow {
+  CalyPrzebieg() : TStacjaPrzebiegow(n) {
+    n.BrakTransmisji = 0;
+    n.Sygnaly[size_t(A)].RodzajSygnalizatora = 2;
+    for (TOdcinek& o : n.Odcinki) o.NumerPociagu.clear();
+  }
+
+  // The field's answers.
+  void ZwrotnicaLezy(int32_t z, bool plus) {
+    TZwWk& w = n.ZwrotniceWk[size_t(z)];
+    w.LezyPlus = plus, w.LezyMinus = !plus, w.CzasKontroli = 0;
+    n.ZmianaStanu = 1;
+  }
+  void SygnalPokazuje(int32_t s, bool wolna) {
+    n.Sygnaly[size_t(s)].CzasKontroli = 0;
+    if (!wolna) n.Sygnaly[size_t(s)].WolnaDrogaPoc = 0;
+    UstawSygnalyOstrzegawcze(n, s);
+  }
+  // The train enters (or leaves) a circuit; a circuit it leaves falls from the route once the circuit
+  // before it on the route is free.
+  void Obwod(const std::string& nazwaIT, bool zajety) {
+    for (TOdcinek& o : n.Odcinki)
+      if (o.NazwaIT == nazwaIT) {
+        o.NumerPociagu = zajety ? "12345" : "";
+        if (!zajety && SprawdzPareElementow(n, o.PowiazaneElementy)) {
+          o.UtwierdzonyPoc = o.Zarezerwowany = 0;
+          WyczyscPareElementow(o.PowiazaneElementy);
+        }
+      }
+    for (TZwWk& z : n.ZwrotniceWk)
+      if (z.NazwaIT == nazwaIT) {
+        z.NumerPociagu = zajety ? "12345" : "";
+        if (!zajety && SprawdzPareElementow(n, z.PowiazaneElementy)) {
+          z.UtwierdzonaPoc = z.UlozonaDoPrzebiegu = 0;
+          WyczyscPareElementow(z.PowiazaneElementy);
+        }
+      }
+    n.ZmianaStanu = 1;
+  }
+};
+
+TEST_F(CalyPrzebieg, FromTheCommandToProceedAndBackToStopBehindTheTrain) {
+  ASSERT_TRUE(WykonajPolecenie(n, "A E2 pociag", false, TZrodloPolecenia::Operator));
+  EXPECT_EQ(n.ZwrotniceDoPrzestawienia, (TVUArrayOfString{"Z1-"}));
+
+  // The queue orders the switch on the next step with the counter at 0.
+  Kroki(10);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"Z1-"});
+  EXPECT_EQ(n.ZwrotniceWk[size_t(Z1)].CzasKontroli, 20000);
+  ZwrotnicaLezy(Z1, false);
+
+  // Found in place at the next turn of the queue, then locked and cleared at A's turn, and the aspect
+  // (40 km/h over the minus branch, the end signal at stop) ordered in the same step.
+  Kroki(11);
+  EXPECT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  EXPECT_EQ(n.Sygnaly[size_t(A)].NastepnySygnal, E2);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"A_s13"});
+  for (int32_t o : {s1a, t2a, t2b}) EXPECT_TRUE(n.Odcinki[size_t(o)].UtwierdzonyPoc) << o;
+  SygnalPokazuje(A, true);
+  Kroki(40);
+  EXPECT_TRUE(Rozkazy().empty());  // nothing changes while the route stands
+
+  // The train passes A: the re-check fails on the occupied route and A returns to stop.
+  Obwod("0a", true);
+  Obwod("1a", true);
+  Kroki(10);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"A_s1"});
+  SygnalPokazuje(A, false);
+
+  // It runs on to the last circuit before E2; the route falls behind it circuit by circuit.
+  Obwod("0a", false);
+  Obwod("z1", true);
+  Obwod("1a", false);
+  Obwod("2", true);
+  Obwod("z1", false);
+  EXPECT_FALSE(n.Odcinki[size_t(s1a)].UtwierdzonyPoc);
+  EXPECT_FALSE(n.ZwrotniceWk[size_t(Z1)].UtwierdzonaPoc);
+  EXPECT_TRUE(n.Odcinki[size_t(t2b)].UtwierdzonyPoc);
+
+  // The end signal's countdown (30000 ms behind a 40 km/h route) releases the last circuit.
+  const int32_t czas = n.Sygnaly[size_t(E2)].CzasZwolnienia;
+  ASSERT_GT(czas, 0);
+  Kroki(czas / 50 - 1);
+  EXPECT_TRUE(n.Odcinki[size_t(t2b)].UtwierdzonyPoc);
+  Krok();
+  for (int32_t o : {s1a, t2a, t2b}) EXPECT_FALSE(n.Odcinki[size_t(o)].UtwierdzonyPoc) << o;
+  Kroki(10);
+  EXPECT_EQ(n.Sygnaly[size_t(E2)].Zaleznosc50, 0);
+  EXPECT_EQ(n.Sygnaly[size_t(A)].NastepnySygnal, -1);
+  EXPECT_TRUE(Rozkazy().empty());
+  EXPECT_EQ(n.AlarmyNiepotwierdzone, 0);
+}
+
+}  // namespace
