@@ -297,8 +297,11 @@ TEST_F(Polecenia, DebugWithoutASimulatorStartsTheGeneratorWithEveryCircuitFree) 
     z.NazwaIT = it;
     n.ZwrotniceWk.push_back(z);
   }
+  n.NazwaStacji = "kolejowo";
   EXPECT_TRUE(WykonajPolecenie(n, "Debug", false, TZrodloPolecenia::Polaczenie));
-  EXPECT_EQ(Wpisy(), (Linie{"I Tryb testowy", "I Włączono generator meldunków"}));
+  // The station's own ready report confirms the link.
+  EXPECT_EQ(Wpisy(), (Linie{"I Tryb testowy", "I Włączono generator meldunków", "I Transmisja OK"}));
+  EXPECT_EQ(n.BrakTransmisji, 0);
   EXPECT_EQ(n.GeneratorMeldunkow, 1);
   EXPECT_EQ(n.KontrolkiTestowe, 1);
   std::vector<std::pair<std::string, int32_t>> kolejka;
