@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gui/edytor/unit1.h"
+#include "gui/edytor/unit3.h"
 #include "platform/tlumaczenia_qt.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> parametry(argv + 1, argv + argc);
   TForm1 Form1(parametry);
   Form1.showMaximized();
+  // The toolbox is shown before the file named on the command line is read into its controls.
+  Form1.Form3->show();
   Form1.WczytajPlikStartowy();
   return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "gui/edytor/unit1.h"
 
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
@@ -11,9 +13,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "editor/edycja.h"
 #include "editor/menu_plik.h"
 #include "editor/rysowanie_edytora.h"
 #include "gui/edytor/dialogi_edytora_qt.h"
+#include "gui/edytor/unit3.h"
 #include "platform/plotno_qt.h"
 
 TObrazEdytora::TObrazEdytora(TForm1& okno) : QWidget(&okno), okno_(okno) {
@@ -30,6 +34,19 @@ void TObrazEdytora::paintEvent(QPaintEvent* /*zdarzenie*/) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
   }
+}
+
+void TObrazEdytora::mousePressEvent(QMouseEvent* z) {
+  okno_.Image1MouseDown(z->button(), static_cast<int>(z->position().x()), static_cast<int>(z->position().y()),
+                        z->globalPosition().toPoint());
+}
+
+void TObrazEdytora::mouseMoveEvent(QMouseEvent* z) {
+  okno_.Image1MouseMove(static_cast<int>(z->position().x()), static_cast<int>(z->position().y()));
+}
+
+void TObrazEdytora::mouseReleaseEvent(QMouseEvent* z) {
+  okno_.Image1MouseUp(z->modifiers(), static_cast<int>(z->position().x()), static_cast<int>(z->position().y()));
 }
 
 TForm1::TForm1(const std::vector<std::string>& parametry, edytor::IDialogiEdytora* dialogi) {
@@ -70,6 +87,7 @@ TForm1::TForm1(const std::vector<std::string>& parametry, edytor::IDialogiEdytor
   statusBar()->setSizeGripEnabled(false);
   UtworzMenu();
   FormCreate(parametry);
+  Form3 = new TForm3(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -90,6 +108,31 @@ void TForm1::UtworzMenu() {
   mmiSHA256 = pozycja(plik, "Kopiuj skrót SHA256 do schowka", &TForm1::mmiSHA256Click);
   plik->addSeparator();
   Zakocz1 = pozycja(plik, "Zakończ", &TForm1::Zakocz1Click);
+
+  QMenu* edycja = menuBar()->addMenu("Edycja");
+  Przybornik1 = pozycja(edycja, "Przybornik", &TForm1::Przybornik1Click);
+  edycja->addSeparator();
+  Usu1 = pozycja(edycja, "Usuń", &TForm1::Usu1Click);
+  Przesu1 = pozycja(edycja, "Przesuń...", &TForm1::Przesu1Click);
+  Przesubezs1 = pozycja(edycja, "Przesuń z rozłączeniem s. ...", &TForm1::Przesubezs1Click);
+  Przesuwszystkie1 = pozycja(edycja, "Przesuń wszystkie...", &TForm1::Przesuwszystkie1Click);
+  edycja->addSeparator();
+  Przesuekranwlewo1 = pozycja(edycja, "Przesuń o obraz w lewo", &TForm1::Przesuekranwlewo1Click);
+  Przesuekranwlewo2 = pozycja(edycja, "Przesuń o obraz w prawo", &TForm1::Przesuekranwlewo2Click);
+  Przesuekranwgr1 = pozycja(edycja, "Przesuń o obraz w górę", &TForm1::Przesuekranwgr1Click);
+  Przesuekranwd1 = pozycja(edycja, "Przesuń o obraz w dół", &TForm1::Przesuekranwd1Click);
+
+  // The popup of the drawing: the same handlers under its own captions.
+  pmEdycja = new QMenu(this);
+  pozycja(pmEdycja, "Usuń...", &TForm1::Usu1Click);
+  pozycja(pmEdycja, "Przesuń...", &TForm1::Przesu1Click);
+  pozycja(pmEdycja, "Przesuń z rozłączeniem s. ...", &TForm1::Przesubezs1Click);
+  pozycja(pmEdycja, "Przesuń wszystkie", &TForm1::Przesuwszystkie1Click);
+  pmEdycja->addSeparator();
+  pozycja(pmEdycja, "Przesuń o obraz w lewo", &TForm1::Przesuekranwlewo1Click);
+  pozycja(pmEdycja, "Przesuń o obraz w prawo", &TForm1::Przesuekranwlewo2Click);
+  pozycja(pmEdycja, "Przesuń o obraz w górę", &TForm1::Przesuekranwgr1Click);
+  pozycja(pmEdycja, "Przesuń o obraz w dół", &TForm1::Przesuekranwd1Click);
 
   QMenu* widok = menuBar()->addMenu("Widok");
   auto przelacznik = [&](const char* tytul, bool wlaczony, bool& flaga, bool odwrotnie) {
@@ -132,6 +175,7 @@ void TForm1::FormCreate(const std::vector<std::string>& parametry) {
 
 void TForm1::WczytajPlikStartowy() {
   edytor::WczytajPlikStartowy(Model, *dialogi_);
+  if (Form3 != nullptr) Form3->OdswiezUstawienia();
   Przerysuj();
 }
 
@@ -146,15 +190,106 @@ void TForm1::FormResize() {
   Przerysuj();
 }
 
-void TForm1::Przerysuj() { Image1->update(); }
+void TForm1::Przerysuj() {
+  PanelStatusu[0]->setText(QString::fromStdString(Model.Podpowiedz));
+  PanelStatusu[1]->setText(QString::fromStdString(Model.PunktMyszy));
+  PanelStatusu[2]->setText(QString::fromStdString(Model.Podsumowanie));
+  Image1->update();
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton przycisk, int x, int y, QPoint ekran) {
+  Bezpiecznie([&] {
+    if (przycisk == Qt::RightButton) {
+      const bool menu = edytor::PrawyPrzycisk(Model);
+      Przerysuj();
+      if (menu) pmEdycja->popup(ekran);
+      return;
+    }
+    const std::string blad = edytor::MyszWcisnieta(Model, Przybornik, edytor::PunktSiatki(Model, x, y));
+    Przerysuj();
+    if (!blad.empty()) dialogi_->MessageBox("Błąd", blad, MB::OK | MB::ICONERROR);
+  });
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+  Bezpiecznie([&] {
+    edytor::MyszRuch(Model, edytor::PunktSiatki(Model, x, y));
+    Przerysuj();
+  });
+}
+
+void TForm1::Image1MouseUp(Qt::KeyboardModifiers klawisze, int x, int y) {
+  Bezpiecznie([&] {
+    const edytor::TModyfikatory m{klawisze.testFlag(Qt::ShiftModifier), klawisze.testFlag(Qt::ControlModifier),
+                                  klawisze.testFlag(Qt::AltModifier)};
+    const int32_t strona = edytor::MyszPuszczona(Model, Przybornik, m, edytor::PunktSiatki(Model, x, y));
+    if (strona >= 0 && Form3 != nullptr) Form3->PokazStrone(strona);
+    Przerysuj();
+  });
+}
+
+void TForm1::Dodaj(int32_t strona) {
+  if (edytor::RozpocznijDodawanie(Model, Przybornik, strona)) Przerysuj();
+}
+
+void TForm1::PokazWynik(const std::string& komunikat) {
+  if (!komunikat.empty()) dialogi_->MessageBox("", komunikat, MB::OK);
+  Przerysuj();
+}
+
+void TForm1::Przybornik1Click() {
+  if (Form3 != nullptr) Form3->show();
+}
+
+void TForm1::Usu1Click() {
+  edytor::Usu1Click(Model, *dialogi_);
+  Przerysuj();
+}
+
+void TForm1::Przesu1Click() {
+  edytor::Przesu1Click(Model);
+  Przerysuj();
+}
+
+void TForm1::Przesubezs1Click() {
+  edytor::Przesubezs1Click(Model);
+  Przerysuj();
+}
+
+void TForm1::Przesuwszystkie1Click() {
+  edytor::Przesuwszystkie1Click(Model);
+  Przerysuj();
+}
+
+void TForm1::Przesuekranwlewo1Click() {
+  edytor::PrzesunOObraz(Model, *dialogi_, -1, 0);
+  Przerysuj();
+}
+
+void TForm1::Przesuekranwlewo2Click() {
+  edytor::PrzesunOObraz(Model, *dialogi_, 1, 0);
+  Przerysuj();
+}
+
+void TForm1::Przesuekranwgr1Click() {
+  edytor::PrzesunOObraz(Model, *dialogi_, 0, -1);
+  Przerysuj();
+}
+
+void TForm1::Przesuekranwd1Click() {
+  edytor::PrzesunOObraz(Model, *dialogi_, 0, 1);
+  Przerysuj();
+}
 
 void TForm1::Nowy1Click() {
   edytor::Nowy1Click(Model, *dialogi_);
+  if (Form3 != nullptr) Form3->OdswiezUstawienia();
   Przerysuj();
 }
 
 void TForm1::Wczytaj1Click() {
   edytor::Wczytaj1Click(Model, *dialogi_);
+  if (Form3 != nullptr) Form3->OdswiezUstawienia();
   Przerysuj();
 }
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +21,7 @@
 #include "editor/zapis_edytora.h"
 #include "gui/edytor/teksty_qt.h"
 #include "gui/edytor/unit1.h"
+#include "gui/edytor/unit3.h"
 #include "tests/editor/dialogi_testowe.h"
 
 namespace {
@@ -120,6 +126,74 @@ TEST(EdytorTekstyQt, BajtySpozaUTF8ZostajaDopokiTekstNieZmieniony) {
   EXPECT_TRUE(t.Widok().endsWith(QString::fromUtf8("ł")));
   EXPECT_EQ(t.Bajty(t.Widok()), bajty);
   EXPECT_EQ(t.Bajty("Zab"), "Zab");
+}
+
+}  // namespace
+
+namespace {
+
+// The real window, as a user drives it: a kind chosen in the toolbox, its values typed, clicks on the
+// drawing, the toolbox's save, the file saved.
+TEST(EdytorTForm3, OdcinekNarysowanyMyszaIZapisanyPrzybornikiem) {
+  Aplikacja();
+  FolderTestowy f;
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  okno.resize(1000, 700);
+  TForm3& t = *okno.Form3;
+  auto* nazwa = qobject_cast<QLineEdit*>(t.Kontrolka("Edit27"));
+  ASSERT_NE(nazwa, nullptr);
+  QTest::keyClicks(nazwa, "It1");
+  EXPECT_EQ(okno.Przybornik.Edit27, "It1");
+  qobject_cast<QPushButton*>(t.Kontrolka("Strona0.Dodaj"))->click();
+  EXPECT_EQ(okno.PanelStatusu[0]->text(), "Odcinek (s. 1)");
+  for (int x : {2, 3, 7, 8}) QTest::mouseClick(okno.Image1, Qt::LeftButton, {}, QPoint(16 * x + 5, 16 * 4 + 5));
+  ASSERT_EQ(okno.Model.Odcinki.size(), 1u);
+  EXPECT_EQ(okno.Model.Odcinki[0].NazwaIT, "It1");
+
+  // Selected by a click on p.1, the toolbox shows its values; a new track name is saved into it.
+  QTest::mouseClick(okno.Image1, Qt::LeftButton, {}, QPoint(16 * 3 + 5, 16 * 4 + 5));
+  EXPECT_EQ(okno.PanelStatusu[2]->text(), QString::fromUtf8("Zaznaczono: 1 torów"));
+  EXPECT_EQ(t.PageControl1->currentIndex(), 0);
+  auto* tor = qobject_cast<QLineEdit*>(t.Kontrolka("Edit7"));
+  QTest::keyClicks(tor, "1a");
+  qobject_cast<QPushButton*>(t.Kontrolka("Strona0.Zapisz"))->click();
+  EXPECT_EQ(okno.Model.Odcinki[0].NazwaToru, "1a");
+  // "Zapisz" of the switch page finds no selected switch.
+  qobject_cast<QPushButton*>(t.Kontrolka("Strona1.Zapisz"))->click();
+  ASSERT_FALSE(d.Pytania.empty());
+  EXPECT_EQ(d.Pytania.back().Tekst, "Nieprawidłowe zaznaczenie");
+
+  d.PlikDoZapisu = f / "z_okna";
+  okno.Zapiszjako1->trigger();
+  EXPECT_EQ(CzytajPlik(f / "z_okna.kvx"), edytor::TekstPulpitu(okno.Model));
+  EXPECT_NE(CzytajPlik(f / "z_okna.kvx").find("odc It1 1a 2 4 3 4 7 4 8 4"), std::string::npos);
+
+  // The drawing shows the section in grey on the grid.
+  const QImage obraz = okno.Image1->grab().toImage();
+  EXPECT_EQ(obraz.pixel(16 * 5, 16 * 4 + 8) & 0xFFFFFF, 0x808080u);
+}
+
+TEST(EdytorTForm3, UstawieniaZPlikuIWpisyDodatkoweZachowujaBajty) {
+  Aplikacja();
+  FolderTestowy f;
+  const std::string wpis = "defOB Z\xb9/Z2+ Tm1";
+  ZapiszPlik(f / "s.kvx", "ekrany 1 1 0 0 80 34 40 1 1 0 0\r\n" + wpis + "\r\n");
+  DialogiEdytoraTestowe d;
+  TForm1 okno({f / "s.kvx"}, &d);
+  okno.WczytajPlikStartowy();
+  TForm3& t = *okno.Form3;
+  EXPECT_EQ(qobject_cast<QComboBox*>(t.Kontrolka("cbSkala"))->currentIndex(), -1);  // "40" is no item
+  EXPECT_EQ(okno.Model.Ustawienia.Skala, "40");
+  // Typing a new line below keeps the first line's bytes.
+  t.memInneWpisy->moveCursor(QTextCursor::End);
+  QTest::keyClick(t.memInneWpisy, Qt::Key_Return);
+  QTest::keyClicks(t.memInneWpisy, "wariant A B C");
+  EXPECT_EQ(okno.Model.Ustawienia.InneWpisy, (std::vector<std::string>{wpis, "wariant A B C"}));
+  d.PlikDoZapisu = f / "s.kvx";
+  okno.Zapiszjako1->trigger();
+  EXPECT_EQ(CzytajPlik(f / "s.kvx"),
+            "czas 00:00:00\r\nekrany 1 1 0 0 80 34 40 1 1 0 0\r\n" + wpis + "\r\nwariant A B C\r\n");
 }
 
 }  // namespace
