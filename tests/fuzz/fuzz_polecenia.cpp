@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "console/polecenia.h"
 #include "model/nastawnia.h"
@@ -62,7 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const auto zrodlo = TZrodloPolecenia((sterowanie & 0x0f) % 9);
     n.BrakTransmisji = (sterowanie & 0x80) ? 1 : 0;
     if (sterowanie & 0x40) pytanie.Wtracone = tekst;
+    // The check has no effect: nothing recorded, shown, queued or asked.
+    const auto slad = [&] {
+      return std::make_tuple(n.memLogInfo.size(), n.memLogRoz.size(), n.TekstStatusu,
+                             n.PrzebiegiOczekujace.size(), pytanie.Licznik);
+    };
+    const auto przed = slad();
     SprawdzPolecenie(n, tekst);
+    if (slad() != przed) __builtin_trap();
     WykonajPolecenie(n, tekst, zrodlo == TZrodloPolecenia::KolejkaPrzebiegow, zrodlo);
   }
   return 0;
