@@ -3,6 +3,7 @@
 #include "console/polecenia.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/polecenia_grupy.h"
@@ -12,8 +13,6 @@
 #include "model/nastawnia.h"
 
 namespace {
-
-using namespace std::string_view_literals;
 
 // The display keywords: they work also while the link is not confirmed.
 struct TSlowoWidoku {
