@@ -136,8 +136,9 @@ void ObsluzSygnaly(Nastawnia& n, int32_t dt) {
 
 void NastawSygnalyPrzebiegow(Nastawnia& n) {
   for (size_t i = 0; i < n.Sygnaly.size(); ++i) {
-    if (!Tura(n, i)) continue;
+    if (!Tura(n, i) || (!n.Sygnaly[i].NastawianiePoc && !n.Sygnaly[i].NastawianieMan)) continue;
     for (size_t j = 0; j < n.Sygnaly.size(); ++j) {
+      if (!n.Sygnaly[i].NastawianiePoc && !n.Sygnaly[i].NastawianieMan) break;
       if (!n.Sygnaly[j].NastawianieKoniec) continue;
       const std::string koniec = n.Sygnaly[j].Nazwa;
       if (n.Sygnaly[i].NastawianiePoc) {
