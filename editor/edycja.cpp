@@ -99,6 +99,15 @@ bool W(TPunkt a, TPunkt b, int32_t x, int32_t y) {
 
 }  // namespace
 
+std::string SprawdzStrone(const TPrzybornik& p, int32_t strona) {
+  TEdytor proba;
+  proba.PunktyKlikniec = {TPunkt{0, 0}, TPunkt{1, 0}, TPunkt{2, 0}, TPunkt{3, 0}};
+  for (const TDodawanie& d : kDodawania) {
+    if (d.Strona == strona) return DodajObiekt(proba, p, d);
+  }
+  return {};
+}
+
 TPunkt PunktSiatki(const TEdytor& e, int32_t x, int32_t y) {
   TPunkt g = e.PoczatekObrazu;
   Przesun(g.x, g.y, x / 16, y / 16);

@@ -24,6 +24,9 @@ TPunkt PunktSiatki(const TEdytor& e, int32_t x, int32_t y);
 // nothing started.
 inline constexpr int32_t DodajTekst = -2;
 bool RozpocznijDodawanie(TEdytor& e, const TPrzybornik& p, int32_t strona);
+// Whether the page's values make an object, checked when its "Dodaj" is pressed so that a bad name or
+// number is told before the clicks: the message, empty when they do.
+std::string SprawdzStrone(const TPrzybornik& p, int32_t strona);
 
 // The right button: cancels a mode or clears the prompt; true when nothing was pending, so that the
 // popup menu opens.

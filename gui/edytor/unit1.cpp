@@ -229,6 +229,11 @@ void TForm1::Image1MouseUp(Qt::KeyboardModifiers klawisze, int x, int y) {
 }
 
 void TForm1::Dodaj(int32_t strona) {
+  const std::string blad = edytor::SprawdzStrone(Przybornik, strona);
+  if (!blad.empty()) {
+    dialogi_->MessageBox("", blad, MB::OK);
+    return;
+  }
   if (edytor::RozpocznijDodawanie(Model, Przybornik, strona)) Przerysuj();
 }
 

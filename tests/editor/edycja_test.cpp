@@ -249,3 +249,19 @@ TEST(Edycja, StacjaNarysowanaOdZeraWczytujeSieWNastawni) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Edycja, DodajSprawdzaStroneZanimZaczna) {
+  edytor::TPrzybornik p;
+  EXPECT_EQ(SprawdzStrone(p, StronaSygnal), "");
+  p.Edit16 = "A B";
+  EXPECT_EQ(SprawdzStrone(p, StronaSygnal), "Tekst \"A B\" zawiera odstęp lub cudzysłów, a te dzielą wiersz pliku pulpitu");
+  p.edtOdcID = "x";
+  EXPECT_EQ(SprawdzStrone(p, StronaOdcinek), "\"x\" nie jest poprawną liczbą całkowitą");
+  // A text object's text may hold blanks: it is written with "_" for them.
+  p.Edit6 = "Peron 1";
+  EXPECT_EQ(SprawdzStrone(p, DodajTekst), "");
+}
+
+}  // namespace

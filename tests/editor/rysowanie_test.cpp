@@ -170,3 +170,20 @@ TEST(Przerysuj, TekstyZeZnacznikamiIRodzajamiLaczy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Przerysuj, ZnacznikiTekstuWspolneZNastawnia) {
+  // "[c=y]" alone: an empty text in yellow; a size tag held to the panel's largest font.
+  TEdytor e = ModelZLinii({"obj 0 1 1 [c=y]", "obj 0 2 2 Duzy[s=5000]"});
+  EXPECT_EQ(e.Obiekty[0].TekstWyswietlany, "");
+  EXPECT_EQ(e.Obiekty[0].Kolor, 0x00FFFF);
+  TPlotnoZapis p(200, 200);
+  Przerysuj(e, p);
+  const auto teksty = p.Tylko(TRodzajOperacji::Tekst);
+  ASSERT_EQ(teksty.size(), 2u);
+  EXPECT_EQ(teksty[1].Tekst, "Duzy");
+  EXPECT_EQ(teksty[1].Czcionka.Rozmiar, -128);  // 96 points at 96 dots per inch
+}
+
+}  // namespace

@@ -22,6 +22,8 @@
 #include "gui/edytor/teksty_qt.h"
 #include "gui/edytor/unit1.h"
 #include "gui/edytor/unit3.h"
+#include "editor/rysowanie_edytora.h"
+#include "platform/plotno_qt.h"
 #include "tests/editor/dialogi_testowe.h"
 
 namespace {
@@ -194,6 +196,53 @@ TEST(EdytorTForm3, UstawieniaZPlikuIWpisyDodatkoweZachowujaBajty) {
   okno.Zapiszjako1->trigger();
   EXPECT_EQ(CzytajPlik(f / "s.kvx"),
             "czas 00:00:00\r\nekrany 1 1 0 0 80 34 40 1 1 0 0\r\n" + wpis + "\r\nwariant A B C\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the drawing that need no font: the grid, the base-area outline, a graphic symbol, a
+// selection frame and a pending click square.
+TEST(EdytorRysowanie, PikseleBezCzcionek) {
+  Aplikacja();
+  edytor::TEdytor e = ModelZLinii({"ekrany 1 1 0 0 4 3", "obj 6 1 1 none", "obj 5 2 0 none"});
+  e.Obiekty[0].Zaznaczony = true;
+  e.PunktyKlikniec[0] = {3, 2};
+  TPlotnoQt plotno(100, 80);
+  edytor::Przerysuj(e, plotno);
+  const QImage obraz = plotno.Obraz();
+  auto kolor = [&](int x, int y) { return KolorZQt(obraz.pixel(x, y)); };
+  EXPECT_EQ(kolor(16, 40), edytor::Paleta::Siatka);
+  EXPECT_EQ(kolor(30, 0), edytor::Paleta::Obrys);
+  EXPECT_EQ(kolor(63, 20), edytor::Paleta::Obrys);
+  EXPECT_EQ(kolor(80, 20), edytor::Paleta::Tlo);  // beyond the base area: no grid
+  EXPECT_EQ(kolor(34, 8), edytor::Paleta::Szary);  // graphic 5: the left edge of its outer square
+  EXPECT_EQ(kolor(36, 8), edytor::Paleta::Tlo);    // unfilled
+  EXPECT_EQ(kolor(24, 31), edytor::Paleta::Blekit);  // the selection frame's bottom
+  int kropki = 0;
+  for (int y = 33; y < 47; ++y) kropki += kolor(48, y) == edytor::Paleta::Blekit;
+  EXPECT_GT(kropki, 3);
+  EXPECT_LT(kropki, 14);  // dotted, not solid
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EdytorTForm3, WartoscSpozaListyZostajePoZapisie) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  okno.resize(1000, 700);
+  okno.Model = ModelZLinii({"sygn S 0 2 1 2 2 2 1 0 1 1 0 2 none 0 7 0 0 0 0 0 0 0"});
+  QTest::mouseClick(okno.Image1, Qt::LeftButton, {}, QPoint(16 * 1 + 5, 16 * 2 + 5));
+  TForm3& t = *okno.Form3;
+  EXPECT_EQ(t.PageControl1->currentIndex(), edytor::StronaSygnal);
+  EXPECT_EQ(qobject_cast<QComboBox*>(t.Kontrolka("ComboBox4"))->currentIndex(), -1);
+  qobject_cast<QPushButton*>(t.Kontrolka("Strona3.Zapisz"))->click();
+  EXPECT_TRUE(d.Pytania.empty());
+  EXPECT_EQ(okno.Model.Sygnaly[0].Typ, 7);
 }
 
 }  // namespace
