@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/tokenizer_pulpitu.h"
-#include "console/rejestrator.h"
 #include "interlocking/zaleznosci_dodatkowe.h"
 #include "model/indeks_nazw.h"
 #include "model/nastawnia.h"
+#include "model/wczytywanie.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void TDefDodZal::WczytajListe(Nastawnia& n, const TNazwyElementow& nazwy, std::s
     }
     if (!Dopisz(OdcinkiZal, nazwy.Odcinki, pozycja) && !Dopisz(SygnalyZal, nazwy.Sygnaly, pozycja) &&
         !Dopisz(PrzejazdyZal, nazwy.Przejazdy, pozycja)) {
-      Loguj(n, 'A', "Nierozpoznana zależność OB/Do/ZwTO: " + std::string(pozycja));
+      AlarmWczytywania(n, "Nierozpoznana zależność OB/Do/ZwTO: " + std::string(pozycja));
     }
   });
 }
@@ -65,7 +65,7 @@ void TDefZWOB::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_v
   }
   const int32_t zwrotnica = nazwy.Zwrotnice.Pierwszy(nazwa);
   if (zwrotnica < 0) {
-    Loguj(n, 'A', "Nierozpoznana nazwa zwrotnicy w defOB: " + std::string(nazwa));
+    AlarmWczytywania(n, "Nierozpoznana nazwa zwrotnicy w defOB: " + std::string(nazwa));
   } else {
     Zwrotnica = zwrotnica;
   }
@@ -75,7 +75,7 @@ void TDefSygnDZ::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string
                          std::string_view rodzaj) {
   const int32_t pierwszy = nazwy.Sygnaly.Pierwszy(sygnal);
   if (pierwszy < 0) {
-    Loguj(n, 'A', "Nierozpoznana nazwa sygnalizatora w defDo/defZwTO: " + std::string(sygnal));
+    AlarmWczytywania(n, "Nierozpoznana nazwa sygnalizatora w defDo/defZwTO: " + std::string(sygnal));
   } else {
     Sygnal = pierwszy;
   }
@@ -84,7 +84,7 @@ void TDefSygnDZ::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string
   Rodzaj50 = rodzaj == "50";
   Rodzaj100 = rodzaj == "100";
   if (!(RodzajZWTO || RodzajZWTOm || Rodzaj50 || Rodzaj100)) {
-    Loguj(n, 'A', "Nierozpoznany rodzaj defDo: " + std::string(rodzaj));
+    AlarmWczytywania(n, "Nierozpoznany rodzaj defDo: " + std::string(rodzaj));
   }
 }
 
@@ -99,6 +99,6 @@ void TDefSDH::Wczytaj(Nastawnia& n, const TNazwyElementow& nazwy, std::string_vi
     blad |= SygnalyDo.empty();
   }
   if (blad || (SygnalyOd.empty() && SygnalyDo.empty())) {
-    Loguj(n, 'A', "Nieprawidłowe semafory w defSDH: " + std::string(od) + " " + std::string(do_));
+    AlarmWczytywania(n, "Nieprawidłowe semafory w defSDH: " + std::string(od) + " " + std::string(do_));
   }
 }

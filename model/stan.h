@@ -81,6 +81,9 @@ struct TStanModelu {
 
   // Global values of the model.
   std::string EtapWczytywania = "inicjalizacja";  // the stage named in a start-up error
+  // The alarms of the load in progress: those recorded, and those past the bound only counted
+  // (AlarmWczytywania, model/wczytywanie.h).
+  size_t AlarmyWczytywania = 0, PominieteAlarmyWczytywania = 0;
   std::string SkrotPulpitu;        // SHA-256 of the layout text, lower-case hex
   std::string NazwaStacji;         // from the layout file's name
   std::string Caption = TytulPulpitu;  // the main window's caption; the window mirrors it

@@ -87,6 +87,16 @@ int32_t NasyconyIloczyn(int32_t a, int32_t b) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// After this many alarms of one load the rest are only counted.
+constexpr size_t NajwiecejAlarmowWczytywania = 1000;
+
+// The alarms past the bound, as one alarm with their number.
+void PodsumujAlarmyWczytywania(Nastawnia& n) {
+  if (n.PominieteAlarmyWczytywania == 0) return;
+  Loguj(n, 'A', "Pominięto dalsze alarmy wczytywania: " + std::to_string(n.PominieteAlarmyWczytywania));
+  n.PominieteAlarmyWczytywania = 0;
+}
+
 // A line or token quoted in a message the operator reads: a line of a megabyte would make the message
 // box wider than any screen and cost seconds to lay out. Its first bytes say well enough which one it is.
 constexpr size_t NajdluzszyCytat = 200;
@@ -211,40 +221,20 @@ class TWczytywanie {
   void DefDo(TTokeny t);
   void DefZwTO(TTokeny t, std::string_view rodzaj);
   void DefSDH(TTokeny t);
-  // A dependency entry of any of the kinds above.
-  void Zaleznosc(TTokeny t, TRodzajLiniiPulpitu rodzaj);
 
   void Alarm(const std::string& tekst) {
-    if (alarmow_ >= NajwiecejAlarmow) {
-      ++pominiete_;
-      return;
-    }
-    ++alarmow_;
-    UstawEtap();
-    Loguj(n_, 'A', tekst);
+    if (n_.AlarmyWczytywania < NajwiecejAlarmowWczytywania) UstawEtap();
+    AlarmWczytywania(n_, tekst);
   }
   // One alarm per earlier element of the same name (or label). The text is put together only when
   // there is an alarm to raise.
   void Powtorzenia(int32_t ile, std::string_view poczatek, std::string_view rodzaj, const std::string& nazwa) {
     if (ile <= 0) return;
-    const size_t zapisac = std::min(static_cast<size_t>(ile), NajwiecejAlarmow - alarmow_);
-    pominiete_ += static_cast<size_t>(ile) - zapisac;
-    if (zapisac == 0) return;
     std::string tekst;
     tekst.append(poczatek).append(rodzaj).append(nazwa);
-    for (size_t i = 0; i < zapisac; ++i) Alarm(tekst);
+    if (n_.AlarmyWczytywania < NajwiecejAlarmowWczytywania) UstawEtap();
+    AlarmWczytywania(n_, tekst, static_cast<size_t>(ile));
   }
-
- public:
-  // The alarms past the bound, as one alarm with their number.
-  void PodsumujAlarmy() {
-    if (pominiete_ > 0) Loguj(n_, 'A', "Pominięto dalsze alarmy wczytywania: " + std::to_string(pominiete_));
-    pominiete_ = 0;
-  }
-  // The dependency entries record their own alarms: they count towards the bound all the same.
-  void PoliczAlarmyOd(size_t wRejestrze) { alarmow_ += n_.memLogAlarmy.size() - wRejestrze; }
-
- private:
   // The indexes that only some lines need are brought up to date when such a line comes: the signals
   // by name key for the SSP slots, the sections by circuit for the dependency entries.
   const TIndeksNazw& KluczeSygnalow();
@@ -284,15 +274,9 @@ class TWczytywanie {
     if (!p.Opis.empty()) Powtorzenia(wgEtykiety.Dodaj(indeks, p.Opis), "Powtórzona etykieta ", rodzaj, p.Opis);
   }
 
-  // After this many alarms of one load the rest are only counted: elements of one name raise one alarm
-  // per earlier namesake, and a few thousand of them would flood the recorder with millions of lines.
-  static constexpr size_t NajwiecejAlarmow = 1000;
-
   Nastawnia& n_;
   const char* koniecTekstu_;
   std::string_view linia_;
-  size_t alarmow_ = 0;    // alarms recorded by this load
-  size_t pominiete_ = 0;  // alarms past the bound, not recorded
   TNazwyElementow nazwy_;
   size_t odcinkiWIndeksie_ = 0;
   size_t sygnalyWgKlucza_ = 0;  // signals in nazwy_.SygnalyWgKlucza
@@ -323,27 +307,14 @@ void TWczytywanie::Linia(std::string_view linia, TRodzajLiniiPulpitu rodzaj) {
     case R::Obraz: Obraz(t); break;
     case R::Czas: Czas(t); break;
     case R::Ekrany: Ekrany(t); break;
-    case R::DefOB:
-    case R::DefDo:
-    case R::DefZwTO:
-    case R::DefZwTOm:
-    case R::DefSDH: Zaleznosc(t, rodzaj); break;
-    case R::Ct:  // sensors are the editor's own
-    case R::Nieznana: break;
-  }
-}
-
-void TWczytywanie::Zaleznosc(TTokeny t, TRodzajLiniiPulpitu rodzaj) {
-  using R = TRodzajLiniiPulpitu;
-  const size_t wRejestrze = n_.memLogAlarmy.size();
-  switch (rodzaj) {
     case R::DefOB: DefOB(t); break;
     case R::DefDo: DefDo(t); break;
     case R::DefZwTO: DefZwTO(t, "ZWTO"); break;
     case R::DefZwTOm: DefZwTO(t, "ZWTOm"); break;
-    default: DefSDH(t); break;
+    case R::DefSDH: DefSDH(t); break;
+    case R::Ct:  // sensors are the editor's own
+    case R::Nieznana: break;
   }
-  PoliczAlarmyOd(wRejestrze);
 }
 
 // Room for every element at once: a large station would otherwise move its big records several times
@@ -877,8 +848,16 @@ std::string SkrotLinii(std::string_view tekst, const std::vector<std::string_vie
 
 }  // namespace
 
+void AlarmWczytywania(Nastawnia& n, const std::string& tekst, size_t ile) {
+  const size_t zapisac = std::min(ile, NajwiecejAlarmowWczytywania - std::min(n.AlarmyWczytywania, NajwiecejAlarmowWczytywania));
+  n.PominieteAlarmyWczytywania += ile - zapisac;
+  for (size_t i = 0; i < zapisac; ++i) Loguj(n, 'A', tekst);
+  n.AlarmyWczytywania += zapisac;
+}
+
 void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
   OproznijTablice(n);
+  n.AlarmyWczytywania = n.PominieteAlarmyWczytywania = 0;
   std::vector<std::string_view> linie;
   PodzielNaLiniePulpitu(tekst, linie);
   // The digest of a large file is taken beside the reading of its lines: it reads only the text and
@@ -907,12 +886,12 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst) {
     for (size_t i = 0; i < czytane->size(); ++i) w.Linia((*czytane)[i], rodzaje[i]);
   } catch (...) {
     w.UstawEtap();
-    w.PodsumujAlarmy();
+    PodsumujAlarmyWczytywania(n);
     if (skrot.valid()) n.SkrotPulpitu = skrot.get();
     throw;
   }
   if (!linie.empty()) w.UstawEtap();  // the last line read
-  w.PodsumujAlarmy();
+  PodsumujAlarmyWczytywania(n);
   if (skrot.valid()) n.SkrotPulpitu = skrot.get();
 }
 

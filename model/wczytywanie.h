@@ -26,5 +26,11 @@ void WczytajPulpitZTekstu(Nastawnia& n, std::string_view tekst);
 // Only the reading of the lines and the digest (steps before the linking), for measurements.
 void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst);
 
+// An alarm of the load, ile times: recorded while the load has recorded fewer than a thousand, past
+// that only counted (a few thousand same-named elements would otherwise raise millions, one per
+// earlier namesake); the load ends its lines with one alarm giving the number left out. The readers
+// of the dependency entries raise theirs through it too.
+void AlarmWczytywania(Nastawnia& n, const std::string& tekst, size_t ile = 1);
+
 // Largest layout file accepted; a real station is well under a megabyte.
 constexpr size_t MaksymalnyRozmiarPulpitu = 64u << 20;

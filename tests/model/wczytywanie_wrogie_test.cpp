@@ -42,6 +42,23 @@ TEST(PowodzAlarmow, AfterAThousandAlarmsTheRestAreCountedInOne) {
   }
 }
 
+// A dependency entry whose list names nothing known raises one alarm per item: one line of them is
+// bounded the same way, and counts towards the bound with the alarms of the other lines.
+TEST(PowodzAlarmow, ADependencyListOfUnknownNamesIsBoundedToo) {
+  std::string lista = "a0";
+  for (int i = 1; i < 1500; ++i) lista += ",a" + std::to_string(i);
+  Nastawnia n;
+  std::vector<std::string> linie = SygnalyJednejNazwy(3);  // three alarms first
+  linie.push_back("defOB Q+ " + lista);                    // one for Q, then one per item
+  Wczytaj(n, linie);
+  const std::vector<std::string> a = Alarmy(n);
+  ASSERT_EQ(a.size(), 1001u);
+  EXPECT_EQ(a[3], "Nierozpoznana nazwa zwrotnicy w defOB: Q");
+  EXPECT_EQ(a[4], "Nierozpoznana zależność OB/Do/ZwTO: a0");
+  EXPECT_EQ(a[999], "Nierozpoznana zależność OB/Do/ZwTO: a995");
+  EXPECT_EQ(a[1000], "Pominięto dalsze alarmy wczytywania: 504");
+}
+
 // A fatal error is not allowed to lose the count either.
 TEST(PowodzAlarmow, TheCountIsRecordedWhenALaterLineFails) {
   Nastawnia n;
