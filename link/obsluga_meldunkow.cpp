@@ -21,6 +21,7 @@
 namespace {
 
 constexpr std::string_view CzekajNaTD2 = "Czekaj na połączenie z TD2...";
+constexpr size_t MaksNumeruPociagu = 64;
 
 // The last element of an array whose name gives the key, -1 when none: when names repeat, the
 // last one is the one the field speaks of.
@@ -309,6 +310,8 @@ void ObsluzMeldunek(Nastawnia& n, const std::string& meldunek) {
       podany = m.substr(zaj + 4);
       const size_t od = podany.find_first_not_of(" \t\r\n");
       podany = od == std::string::npos ? "" : podany.substr(od, podany.find_last_not_of(" \t\r\n") - od + 1);
+      // A train number is a few characters; a peer's flood of bytes must not become one the panel draws.
+      if (podany.size() > MaksNumeruPociagu) podany.resize(MaksNumeruPociagu);
       for (char& c : podany)
         if (c == ' ') c = '_';
       maNumer = !podany.empty();  // an empty number says nothing about the train

@@ -128,6 +128,8 @@ void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, c
     if (w.Obwod >= 0 && (zajety || NumerRzeczywisty(numer)))
       PrzekazNumer(n, KluczNazwy(n, n.OdcinkiIT[w.Obwod].NazwaIT), zajety, !w.Kierunek, numer);
   }
+  // An occupied circuit never shows free, whatever word the neighbour's text gave.
+  if (zajety && numer.empty()) numer = "????";
 
   bool zgloszony = false;
   for (size_t i = 0; i < n.Odcinki.size(); ++i) {

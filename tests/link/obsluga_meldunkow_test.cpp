@@ -130,10 +130,12 @@ TEST(ObsluzMeldunek, TrainNumbersPassBetweenCircuits) {
       {"K12_zaj", true, "101 203", "", "203", "101"},
       {"K12_zaj", false, "101", "", "101", "101"},      // a single number stays behind too
       {"K12_zaj", false, "", "", "", "????"},           // nobody to take it from
+      {"K12_zaj", false, "101 ", "", "101", "????"},    // an empty last word: occupied all the same
       {"K12_zaj:4521", false, "101", "", "101", "4521"},
       {"K12_zaj:4521", false, "101", "????", "101", "4521"},
       {"K12_zaj:4521", false, "101", "777", "101", "777"},
       {"K12_zaj: 45 21 ", false, "", "", "", "45_21"},
+      {"K12_zaj:" + std::string(100000, '7'), false, "", "", "", std::string(64, '7')},  // cut to a sane length
       {"K12_zwl", false, "101", "203", "101 203", ""},  // the train went on into K11
       {"K12_zwl", true, "101", "203", "203 101", ""},
       {"K12_zwl", false, "101 203", "203", "101 203", ""},
