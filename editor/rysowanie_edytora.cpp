@@ -8,6 +8,7 @@
 #include "common/klucz_nazwy.h"
 #include "panel/kontekst_rysowania.h"
 #include "panel/ksztalty_glowic.h"
+#include "panel/odcinki_rys.h"
 #include "panel/plotno.h"
 #include "panel/sygnaly_geometria.h"
 #include "panel/teksty_rys.h"
@@ -215,20 +216,66 @@ bool Blisko(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return std::fabs(static_cast<double>(ax) - bx) + std::fabs(static_cast<double>(ay) - by) < 2;
 }
 
+// The ends moved to the junction of a switch drawn with offsets, then the skew's bend (shared with the
+// panel's sections).
+TKawalkiOdcinka KawalkiOdcinka(const TEdytor& e, const TOdcinek& o, TWektor A, TWektor B) {
+  TPunktJ a{A.X, A.Y}, b{B.X, B.Y};
+  bool przesuniety1 = false, przesuniety2 = false;
+  for (const TZwWk& z : e.ZwrotniceWk) {
+    const TPunkt zero{};
+    if (z.RysPozycja == zero && z.RysWspolny == zero && z.RysPlus == zero && z.RysMinus == zero) continue;
+    auto doZwrotnicy = [&](int32_t sx, int32_t sy, int32_t px, int32_t py, TPunktJ& koniec) {
+      if (sx != z.PozycjaX || sy != z.PozycjaY) return false;
+      const std::pair<TPunkt, TPunkt> konce[] = {{{z.WspolnyX, z.WspolnyY}, z.RysWspolny},
+                                                 {{z.PlusX, z.PlusY}, z.RysPlus},
+                                                 {{z.MinusX, z.MinusY}, z.RysMinus}};
+      for (const auto& [punkt, przes] : konce) {
+        if (punkt.x != px || punkt.y != py) continue;
+        koniec = {8 * (F(z.PozycjaX) + F(punkt.x)) + 8 + (F(z.RysPozycja.x) + F(przes.x)) / 2,
+                  8 * (F(z.PozycjaY) + F(punkt.y)) + 8 + (F(z.RysPozycja.y) + F(przes.y)) / 2};
+        return true;
+      }
+      return false;
+    };
+    przesuniety1 = doZwrotnicy(o.S1X, o.S1Y, o.P1X, o.P1Y, a) || przesuniety1;
+    przesuniety2 = doZwrotnicy(o.S2X, o.S2Y, o.P2X, o.P2Y, b) || przesuniety2;
+  }
+  return PodzielSkosem(a, b, o.Skos12, o.Skos13, o.S1Y == o.P1Y, o.S2Y == o.P2Y, przesuniety1, przesuniety2);
+}
+
 void RysujOdcinek(TRysunek& r, const TOdcinek& o) {
   r.Pioro(KolorOdcinka(r.e, o), o.NazwaIT.empty() ? 1 : 2);
-  const TWektor A = Blisko(o.P1X, o.P1Y, o.S1X, o.S1Y)
+  TWektor A = Blisko(o.P1X, o.P1Y, o.S1X, o.S1Y)
                         ? TWektor{8.0f * (F(o.P1X) + F(o.S1X)) + 8, 8.0f * (F(o.P1Y) + F(o.S1Y)) + 8}
                         : TWektor{16.0f * F(o.P1X), 16.0f * F(o.P1Y) + 8};
-  const TWektor B = Blisko(o.P2X, o.P2Y, o.S2X, o.S2Y)
+  TWektor B = Blisko(o.P2X, o.P2Y, o.S2X, o.S2Y)
                         ? TWektor{8.0f * (F(o.P2X) + F(o.S2X)) + 8, 8.0f * (F(o.P2Y) + F(o.S2Y)) + 8}
                         : TWektor{16.0f * F(o.P2X) + 16, 16.0f * F(o.P2Y) + 8};
-  r.Linia(A, B);
-  if (o.SkrzyzowanieDwupoziomowe) {
+  int32_t kawalki = 1;
+  if (r.e.RysujSkosy) {
+    const TKawalkiOdcinka k = KawalkiOdcinka(r.e, o, A, B);
+    kawalki = k.Liczba;
+    A = {k.A1.X, k.A1.Y};
+    r.Linia(A, {k.B1.X, k.B1.Y});
+    if (k.Liczba == 2) r.Linia({k.A2.X, k.A2.Y}, {k.B2.X, k.B2.Y});
+    B = k.Liczba == 2 ? TWektor{k.B2.X, k.B2.Y} : TWektor{k.B1.X, k.B1.Y};
+  } else {
+    r.Linia(A, B);
+  }
+  if (o.SkrzyzowanieDwupoziomowe && kawalki == 1) {
+    // Two thin side lines with ticks turned away from the track, as the panel draws a bridge.
+    const uint32_t kolor = r.c.Pioro.Kolor;
     r.Pioro(Szary, 1);
-    const float a = std::atan2(B.Y - A.Y, B.X - A.X);
-    const TWektor n = Jednostkowy(a + Pi / 2);
-    for (float s : {5.5f, -5.5f}) r.Linia(A + s * n, B + s * n);
+    TWektor a = A, b = B;
+    if (b.Y < a.Y) a.X += 1, b.X += 1;
+    a = a - TWektor{0.5f, 0.5f}, b = b - TWektor{0.5f, 0.5f};
+    const TWektor u = Jednostkowy(std::atan2(b.Y - a.Y, b.X - a.X) - Pi / 2);
+    for (TWektor n : {u, -1.0f * u}) {
+      r.Linia(a + 5.5f * n, b + 5.5f * n);
+      r.Linia(a + 5.5f * n, a + 10.5f * n);
+      r.Linia(b + 5.5f * n, b + 10.5f * n);
+    }
+    r.Pioro(kolor, 2);
   }
   r.Pioro(r.c.Pioro.Kolor, 2);
   const TWektor m{std::nearbyint((A.X + B.X) / 2), std::nearbyint((A.Y + B.Y) / 2)};

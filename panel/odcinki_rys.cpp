@@ -249,14 +249,19 @@ TKawalkiOdcinka LiczKoniecOdcinka(const Nastawnia& n, int32_t indeks, TPunktJ A,
     przesuniety1 = DoZwrotnicy(z, o.S1X, o.S1Y, o.P1X, o.P1Y, A) || przesuniety1;
     przesuniety2 = DoZwrotnicy(z, o.S2X, o.S2Y, o.P2X, o.P2Y, B) || przesuniety2;
   }
+  return PodzielSkosem(A, B, o.Skos12 != 0, o.Skos13 != 0, o.S1Y == o.P1Y, o.S2Y == o.P2Y, przesuniety1,
+                       przesuniety2);
+}
+
+TKawalkiOdcinka PodzielSkosem(TPunktJ A, TPunktJ B, bool skos12, bool skos13, bool h1, bool h2, bool przesuniety1,
+                              bool przesuniety2) {
   TKawalkiOdcinka w;
   w.A1 = A;
   w.B1 = B;
-  if ((!o.Skos12 && !o.Skos13) || A.Y == B.Y) return w;
+  if ((!skos12 && !skos13) || A.Y == B.Y) return w;
 
-  const float f = o.Skos12 ? 0.5f : 0.33333334f;
+  const float f = skos12 ? 0.5f : 0.33333334f;
   const float r = std::fabs((B.X - A.X) / (B.Y - A.Y)) / f;
-  const bool h1 = o.S1Y == o.P1Y, h2 = o.S2Y == o.P2Y;
   TPunktJ M;
   if (r < 0.85f) {
     const bool strona = h1 != h2 ? h1 : (przesuniety1 || !przesuniety2);

@@ -28,6 +28,11 @@ struct TKawalkiOdcinka {
   TPunktJ A1, B1, A2, B2;
 };
 TKawalkiOdcinka LiczKoniecOdcinka(const Nastawnia& n, int32_t indeks, TPunktJ A, TPunktJ B);
+// The bend of a skewed section (1:2 or 1:3) between its ends A and B, which a switch may have moved
+// (przesuniety1, przesuniety2); h1 and h2: its side points lie on the rows of p.1 and p.2. No station
+// model: the layout editor splits its sections the same way.
+TKawalkiOdcinka PodzielSkosem(TPunktJ A, TPunktJ B, bool skos12, bool skos13, bool h1, bool h2, bool przesuniety1,
+                              bool przesuniety2);
 
 // Two thin lines parallel to A-B, each end moved by +d and -d along its own axis (x when osX),
 // arranged so that the two lines never cross. Pen as the caller set it.

@@ -187,3 +187,22 @@ TEST(Przerysuj, ZnacznikiTekstuWspolneZNastawnia) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Przerysuj, SkosnyOdcinekWDwochKawalkachAlboProstyIZaznaczony) {
+  TEdytor e = ModelZLinii({"odc It1 none 0 6 1 6 6 3 7 3 0 0 0 160 160 0 0 2"});
+  e.PokazNumeryTorow = false;
+  auto linieOdcinka = [&](uint32_t kolor) {
+    TPlotnoZapis p(400, 200);
+    Przerysuj(e, p);
+    int32_t n = 0;
+    for (const auto& op : p.Tylko(TRodzajOperacji::Linia)) n += op.Pioro.Kolor == kolor && op.Pioro.Grubosc == 2;
+    return n;
+  };
+  EXPECT_EQ(linieOdcinka(Paleta::Szary), 2);
+  e.RysujSkosy = false;
+  EXPECT_EQ(linieOdcinka(Paleta::JasnaZielen), 1);
+}
+
+}  // namespace
