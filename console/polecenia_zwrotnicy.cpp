@@ -134,8 +134,11 @@ void PolecenieZwrotnicy(Nastawnia& n, TPolecenie& p, int32_t& kod) {
   }
 
   std::string slowo = p.Slowo;
-  const bool pozwolenie = SprawdzPrzestawienieZwrotnicy(n, i, slowo == "plus", slowo == "minus",
-                                                        slowo == "plusbz" || slowo == "minusbz");
+  auto pozwala = [&] {
+    return SprawdzPrzestawienieZwrotnicy(n, i, slowo == "plus", slowo == "minus",
+                                         slowo == "plusbz" || slowo == "minusbz");
+  };
+  bool pozwolenie = pozwala();
   if (slowo == "plusbz" || slowo == "minusbz") {
     // On a switch without a circuit of its own ("ct") there is no occupied circuit to throw under.
     if (n.ZwrotniceWk[i].NazwaIT == "ct") return;
@@ -143,6 +146,9 @@ void PolecenieZwrotnicy(Nastawnia& n, TPolecenie& p, int32_t& kod) {
       kod = KodWyniku::BrakPotwierdzenia;
       return;
     }
+    // The step ran while the question was open: a route locked over the switch meanwhile forbids the
+    // throw as much as one locked before.
+    pozwolenie = pozwolenie && pozwala();
     slowo = slowo == "plusbz" ? "plus" : "minus";
   }
 

@@ -131,9 +131,16 @@ TEST_F(Zwrotnice, ThrowUnderAnOccupiedCircuitIsConfirmedButNotOnASwitchWithoutIt
   EXPECT_TRUE(potwierdzenie.Pytania.empty());
   EXPECT_EQ(Wpisy(), (Linie{"P Z9 minusbz", "I Nie można wykonać polecenia: Z9 minusbz"}));
 
-  potwierdzenie.Odpowiedz = false;
+  // A route locked over the switch while the question was open forbids the throw.
   n.ZwrotniceWk[z].OstatniRozkaz.clear();
   Lezy(z, true);
+  potwierdzenie.Wewnatrz = [&] { n.ZwrotniceWk[z].UtwierdzonaPoc = 1; };
+  EXPECT_FALSE(Wykonaj("Z1 minusbz"));
+  EXPECT_TRUE(n.ZwrotniceWk[z].OstatniRozkaz.empty());
+  n.ZwrotniceWk[z].UtwierdzonaPoc = 0;
+  potwierdzenie.Wewnatrz = nullptr;
+
+  potwierdzenie.Odpowiedz = false;
   EXPECT_TRUE(Wykonaj("Z1 minusbz"));  // refused: handled, nothing ordered
   EXPECT_TRUE(n.ZwrotniceWk[z].OstatniRozkaz.empty());
   EXPECT_EQ(n.TekstStatusu, "Brak potwierdzenia polecenia specjalnego: Z1 minusbz");
