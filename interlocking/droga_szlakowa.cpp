@@ -20,7 +20,7 @@ void ZwolnijSygnalBlokowy(Nastawnia& n, int32_t b) {
   if (!B.ToSp) {
     B.WjazdSBL = 0;
     B.PredkoscPrzebiegu = B.PredkoscNastepnego = B.PredkoscWyslana = B.PredkoscNastWyslana = 0;
-    if (B.CzasKontroli == 0) B.CzasKontroli = CzasKontroliSygnalu;
+    UzbrojKontrole(B);
     const std::string rozkaz = B.Nazwa + (B.SygnalAPO ? "_s1" : "_wyg");
     WyslijRozkaz(n, rozkaz);
   } else {

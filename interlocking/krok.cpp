@@ -34,13 +34,6 @@ constexpr int32_t VK_ESCAPE = 0x1B;
 constexpr int32_t VK_F12 = 0x7B;
 constexpr double MilisekundDoby = 86400000.0;
 
-// Lowers a countdown by d and clamps it at 0; true on the step it reaches 0 from above.
-bool Odlicz(int32_t& licznik, int32_t d) {
-  if (licznik <= 0) return false;
-  licznik = d >= licznik ? 0 : licznik - d;
-  return licznik == 0;
-}
-
 bool ParametrT(const Nastawnia& n) {
   for (const std::string& p : n.ParametryWywolania)
     if (p.size() == 2 && (p[0] == '-' || p[0] == '/') && (p[1] == 't' || p[1] == 'T')) return true;

@@ -9,14 +9,17 @@
 #include "link/rozkazy.h"
 #include "model/nastawnia.h"
 
-namespace {
-
-// Lowers a countdown by dt and clamps it at 0; true on the step it reaches 0 from above.
 bool Odlicz(int32_t& licznik, int32_t dt) {
   if (licznik <= 0) return false;
   licznik = dt >= licznik ? 0 : licznik - dt;
   return licznik == 0;
 }
+
+void UzbrojKontrole(TSygn& s) {
+  if (s.CzasKontroli == 0) s.CzasKontroli = CzasKontroliSygnalu;
+}
+
+namespace {
 
 void ZwolnijOdcinek(TOdcinek& o) {
   o.UtwierdzonyPoc = o.UtwierdzonyMan = 0;
@@ -238,7 +241,7 @@ void OdliczZastepczy(Nastawnia& n, int32_t dt) {
     if (!Odlicz(s.CzasZastepczego, dt)) continue;
     s.OstatniRozkaz = s.Nazwa + "_osz";
     s.W24ZZastepczym = 0;
-    if (s.CzasKontroli == 0) s.CzasKontroli = CzasKontroliSygnalu;
+    UzbrojKontrole(s);
     const std::string rozkaz = s.OstatniRozkaz;
     WyslijRozkaz(n, rozkaz);
   }

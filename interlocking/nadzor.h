@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct Nastawnia;
+struct TSygn;
 
 // Feedback countdown values an order starts.
 constexpr int32_t CzasKontroliZwrotnicy = 20000;
@@ -15,6 +16,12 @@ constexpr int32_t CzasKontroliSygnalu = 15000;
 constexpr int32_t CzasKontroliPrzejazdu = 40000;
 // The longest route setting before its alarm, and the substitution signal's lighting time.
 constexpr int32_t NajdluzszeNastawianie = 120000;
+
+// The countdown rule of the step: a countdown above 0 falls by dt and stops at 0; true on the step on
+// which it reaches 0 from above (its expiry).
+bool Odlicz(int32_t& licznik, int32_t dt);
+// An order to the signal starts its feedback countdown unless one is running already.
+void UzbrojKontrole(TSygn& s);
 
 // Release countdowns of sections, then switches, then the signals with their route-mark clean-up.
 void OdliczZwolnienia(Nastawnia& n, int32_t dt);

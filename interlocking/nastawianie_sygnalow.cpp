@@ -15,17 +15,7 @@
 
 namespace {
 
-bool Odlicz(int32_t& licznik, int32_t dt) {
-  if (licznik <= 0) return false;
-  licznik = dt >= licznik ? 0 : licznik - dt;
-  return licznik == 0;
-}
-
 bool Tura(const Nastawnia& n, size_t i) { return int32_t(i % 10) == n.LicznikTaktow; }
-
-void StartujKontrole(TSygn& s) {
-  if (s.CzasKontroli == 0) s.CzasKontroli = CzasKontroliSygnalu;
-}
 
 // What a route check tells about the route.
 struct TWynikSprawdzenia {
@@ -88,11 +78,11 @@ void ZatrzymajPoNieudanym(Nastawnia& n, size_t i) {
     s.PredkoscPrzebiegu = s.PredkoscNastepnego = s.PredkoscWyslana = s.PredkoscNastWyslana = s.PredkoscW21 = 0;
     s.W24Zadany = 0;
   }
-  StartujKontrole(s);
+  UzbrojKontrole(s);
   if (s.ZastepczyWlaczony) {
     s.OstatniRozkaz = s.Nazwa + "_osz";
     s.W24ZZastepczym = 0;
-    StartujKontrole(s);
+    UzbrojKontrole(s);
     s.CzasZastepczego = 0;
     s.CzasPonowienia = CzasPonowieniaSygnalu;
     const std::string rozkaz = s.OstatniRozkaz;
@@ -148,7 +138,7 @@ void NastawSygnalyPrzebiegow(Nastawnia& n) {
         UstawPredkosci(n, i, int32_t(j), w);
         TSygn& s = n.Sygnaly[i];
         s.W24Zadany = w.TorLewy;
-        StartujKontrole(s);
+        UzbrojKontrole(s);
         s.WolnaDrogaPoc = 1;
         s.NastawianiePoc = 0;
         KoniecNastawiania(n, j);
@@ -159,7 +149,7 @@ void NastawSygnalyPrzebiegow(Nastawnia& n) {
         ObsluzUtwierdzenie(n, int32_t(i), KierunekZa, false, true, false, false, false, false, StartOdSygnalu, false);
         UstawSygnal(n, int32_t(i), 0, 0, true);
         TSygn& s = n.Sygnaly[i];
-        StartujKontrole(s);
+        UzbrojKontrole(s);
         s.WolnaDrogaMan = 1;
         s.NastawianieMan = 0;
         KoniecNastawiania(n, j);
@@ -219,7 +209,7 @@ void NastawSygnalySamoczynne(Nastawnia& n) {
     UstawPredkosci(n, i, w.NastepnySygnal, w);
     TSygn& s = n.Sygnaly[i];
     s.W24Zadany = s.Typ <= 1 ? w.TorLewy : 0;
-    StartujKontrole(s);
+    UzbrojKontrole(s);
     s.WolnaDrogaPoc = 1;
     n.ZadanieRysowania = 1;
   }
@@ -234,7 +224,7 @@ void NadzorujOstrzegawczeSBL(Nastawnia& n) {
     if (s.Ostrzegawczy && !f && s.CzasPonowienia == 0) {
       s.OstatniRozkaz = s.Nazwa + "_s1";
       s.WjazdSBL = 0;
-      StartujKontrole(s);
+      UzbrojKontrole(s);
       s.CzasPonowienia = CzasPonowieniaSygnalu;
       const std::string rozkaz = s.OstatniRozkaz;
       WyslijRozkaz(n, rozkaz);

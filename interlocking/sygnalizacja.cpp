@@ -78,10 +78,6 @@ std::string RozkazRodziny0(const TSygn& s, int32_t v, bool manewrowy) {
   return t + (s.RodzajTarczy ? "_ms1" : "_m1");
 }
 
-void StartujKontrole(TSygn& s) {
-  if (s.CzasKontroli == 0) s.CzasKontroli = CzasKontroliSygnalu;
-}
-
 const char* SufiksPowtarzacza(int32_t v) { return v >= 160 ? "_sp2" : v >= 100 ? "_sp3" : v >= 40 ? "_sp4" : "_sp1"; }
 
 // The repeater objects listed on the signal: names beginning with "To" or ending with "_To" are
@@ -142,7 +138,7 @@ bool UstawOstrzegawczy(Nastawnia& n, int32_t s, int32_t x, int32_t v, bool wolno
       X.PredkoscNastWyslana = v;
       if (wolne) {
         X.WjazdSBL = 0;
-        StartujKontrole(X);
+        UzbrojKontrole(X);
         WyslijRozkaz(n, X.Nazwa + SufiksOstrzegawczySBL(v));
       }
     }
@@ -153,14 +149,14 @@ bool UstawOstrzegawczy(Nastawnia& n, int32_t s, int32_t x, int32_t v, bool wolno
     X.W19Zadany = w20;
     if (X.PredkoscNastWyslana != v) {
       X.PredkoscNastWyslana = v;
-      StartujKontrole(X);
+      UzbrojKontrole(X);
       WyslijRozkaz(n, X.Nazwa + SufiksOstrzegawczy(X, v));
     }
     return true;
   }
   if (X.PredkoscNastWyslana != v) {
     X.PredkoscNastWyslana = v;
-    StartujKontrole(X);
+    UzbrojKontrole(X);
     WyslijRozkaz(n, X.Nazwa + SufiksPowtarzaczaDuzy(v));
   }
   return false;
@@ -187,7 +183,7 @@ void UstawSygnal(Nastawnia& n, int32_t sygnal, int32_t predkosc, int32_t predkos
     rozkaz = RozkazRodziny0(s, predkosc, manewrowy);
   }
   s.OstatniRozkaz = rozkaz;
-  StartujKontrole(s);
+  UzbrojKontrole(s);
   std::string w21;
   if (s.PredkoscW21 != s.PredkoscW21Wyslana) {
     s.PredkoscW21Wyslana = s.PredkoscW21;
@@ -257,14 +253,14 @@ void UstawStoj(Nastawnia& n, int32_t sygnal) {
     TSygn& s = n.Sygnaly[sygnal];
     s.PredkoscPrzebiegu = s.PredkoscNastepnego = s.PredkoscWyslana = s.PredkoscNastWyslana = s.PredkoscW21 = 0;
     s.W24Zadany = 0;
-    StartujKontrole(s);
+    UzbrojKontrole(s);
   } else if (S.WolnaDrogaMan) {
     UstawSygnal(n, sygnal, 0, 0, false);
   }
   TSygn& s = n.Sygnaly[sygnal];
   if (s.ZastepczyWlaczony) {
     s.W24ZZastepczym = 0;
-    StartujKontrole(s);
+    UzbrojKontrole(s);
     s.CzasZastepczego = 0;
     WyslijRozkaz(n, s.Nazwa + "_osz");
   }
