@@ -276,3 +276,39 @@ TEST_F(Nadzor, ATrainNumberAgesFromItsArrival) {
 }
 
 }  // namespace
+
+namespace {
+
+// TD2 is asked once for the number of an occupied section that shows train numbers and has none, and
+// only after the initialisation orders were due.
+TEST_F(Nadzor, TD2IsAskedOnceForAnUnknownTrainNumber) {
+  n.TrybLacza = TTrybLacza{};
+  n.TrybLacza.TD2TCP = 1;
+  n.OpoznienieStartuTD2 = 100;
+  TOdcinek& o = n.Odcinki.emplace_back();
+  o.NazwaIT = "It5", o.PokazNumerPociagu = 1, o.NumerPociagu = "????";
+  Krok();
+  EXPECT_TRUE(Rozkazy().empty());
+  EXPECT_EQ(n.Odcinki[0].ZadanieNumeru, 0);
+  Krok();  // the delay ran out on the previous step
+  Kroki(5);
+  const std::vector<std::string> r = Rozkazy();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NE(r[0].find("It5"), std::string::npos);
+  EXPECT_EQ(n.Odcinki[0].ZadanieNumeru, 1);
+  n.Odcinki[0].NumerPociagu = "4321";
+  Krok();
+  EXPECT_EQ(n.Odcinki[0].ZadanieNumeru, 0);
+}
+
+// While the link is not confirmed the interlocking's countdowns stand still.
+TEST_F(Nadzor, WithoutTheLinkTheSupervisionStandsStill) {
+  TZwWk& z = n.ZwrotniceWk.emplace_back();
+  z.Nazwa = "Z1", z.OstatniRozkaz = "Z1_plus", z.CzasKontroli = 20000;
+  n.BrakTransmisji = 1;
+  Kroki(1000);
+  EXPECT_EQ(n.ZwrotniceWk[0].CzasKontroli, 20000);
+  EXPECT_EQ(Wpisy("Brak informacji zwrotnej o stanie Z1"), 0);
+}
+
+}  // namespace
