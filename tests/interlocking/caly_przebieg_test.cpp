@@ -2,12 +2,14 @@
 // step's queue, the signal cleared with its aspect order, the train running over the route, the signal
 // back at stop and the route released behind the train by the end signal's countdown. The reports the
 // field would send are fed back by the test: each changes the element records as the report handler
-// does for that report.
+// does for that report; a second run hands the simulator's report texts to the report handler itself.
 #include <gtest/gtest.h>
 
 #include "console/polecenia.h"
 #include "interlocking/sygnalizacja.h"
 #include "interlocking/utwierdzenia.h"
+#include "link/obsluga_meldunkow.h"
+#include "model/obwody_torowe.h"
 #include "tests/interlocking/krok_pomoc.h"
 #include "tests/interlocking/stacja_przebiegow.h"
 
@@ -105,6 +107,44 @@ TEST_F(CalyPrzebieg, FromTheCommandToProceedAndBackToStopBehindTheTrain) {
   Kroki(10);
   EXPECT_EQ(n.Sygnaly[size_t(E2)].Zaleznosc50, 0);
   EXPECT_EQ(n.Sygnaly[size_t(A)].NastepnySygnal, -1);
+  EXPECT_TRUE(Rozkazy().empty());
+  EXPECT_EQ(n.AlarmyNiepotwierdzone, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same route with the field's reports handed to the report handler, as the simulator sends them.
+TEST_F(CalyPrzebieg, TheSameRouteWithTheReportsOfTheField) {
+  n.IndeksToru.Zbuduj(n);
+  ZbudujOdcinkiIT(n);
+  auto meldunek = [&](const char* m) {
+    ObsluzMeldunek(n, m);
+    Krok();
+  };
+  ASSERT_TRUE(WykonajPolecenie(n, "A E2 pociag", false, TZrodloPolecenia::Operator));
+  Kroki(10);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"Z1-"});
+  meldunek("Z1_KNMI");
+  Kroki(11);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"A_s13"});
+  meldunek("A_KNPOC");
+  EXPECT_EQ(n.Sygnaly[size_t(A)].CzasKontroli, 0);
+
+  for (const char* m : {"0a_zaj", "1a_zaj"}) meldunek(m);
+  Kroki(10);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"A_s1"});
+  meldunek("A_KNSTOJ");
+  EXPECT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 0);
+
+  for (const char* m : {"0a_zwl", "z1_zaj", "1a_zwl", "2_zaj", "z1_zwl"}) meldunek(m);
+  EXPECT_FALSE(n.Odcinki[size_t(s1a)].UtwierdzonyPoc);
+  EXPECT_FALSE(n.ZwrotniceWk[size_t(Z1)].UtwierdzonaPoc);
+  const int32_t czas = n.Sygnaly[size_t(E2)].CzasZwolnienia;
+  ASSERT_GT(czas, 0);
+  Kroki(czas / 50 + 10);
+  for (int32_t o : {s1a, t2a, t2b}) EXPECT_FALSE(n.Odcinki[size_t(o)].UtwierdzonyPoc) << o;
   EXPECT_TRUE(Rozkazy().empty());
   EXPECT_EQ(n.AlarmyNiepotwierdzone, 0);
 }
