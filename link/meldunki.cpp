@@ -254,7 +254,10 @@ bool ObsluzWMCopyData(Nastawnia& n, uint32_t dwData, std::string_view dane) {
     }
     const uint32_t co = Czytaj32(dane, 8);
     std::string tekst = "synchro";
-    if (co == 1 || co == 3) tekst += " " + VUDayFractionToText(std::bit_cast<float>(Czytaj32(dane, 12)));
+    if (co == 1 || co == 3) {
+      tekst += ' ';
+      tekst += VUDayFractionToText(std::bit_cast<float>(Czytaj32(dane, 12)));
+    }
     if (co == 2 || co == 3) tekst += Czytaj32(dane, 16) == 2 ? " p" : " o";
     OdbierzMeldunek(n, 5, tekst);
     return true;

@@ -56,7 +56,7 @@ void SerwerTXT(Nastawnia& n, std::string tekst) {
 // "czas_" and the time, "HH:MM" or "HHMM", from the simulator's clock.
 void SynchronizujZegar(Nastawnia& n, const std::string& meldunek) {
   std::string czas = meldunek.substr(5);
-  if (czas.find(':') == std::string::npos && czas.size() >= 2) czas.insert(czas.size() - 2, ":");
+  if (czas.find(':') == std::string::npos && czas.size() >= 2) czas.insert(czas.size() - 2, 1, ':');
   double ulamek = 0.0;
   if (!CzytajCzasDnia(czas, ulamek)) return;
   n.CzasSymulacji = ulamek;
