@@ -163,6 +163,9 @@ void RysujGrafike(TRysunek& r, const TObiekt& o) {
 
 // ---- Crossings -------------------------------------------------------------------------------
 
+// The end a crossing's label stands over: end 2 when end 1 lies lower, or else left of it.
+bool EtykietaPrzyKoncu1(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return !(y1 > y2 || x1 < x2); }
+
 void RysujZnacznikiKonca(TRysunek& r, TWektor E, float a) {
   const TWektor t = Jednostkowy(a), v = Jednostkowy(a + Pi / 2);
   r.Linia(E + 0.5f * t - 0.5f * v, E - 0.5f * t + 0.5f * v + 7.0f * Jednostkowy(a + 3 * Pi / 4));
@@ -175,8 +178,7 @@ void RysujPrzejazd(TRysunek& r, const TPrzejazd& p) {
   const TWektor s1 = Srodek(p.Koniec1X, p.Koniec1Y), s2 = Srodek(p.Koniec2X, p.Koniec2Y);
   r.Linia(s1, s2);
   const float a = std::atan2(s2.Y - s1.Y, s2.X - s1.X);
-  // The label stands over the upper (or, level, the left) end.
-  const bool etykietaPrzy1 = s1.Y < s2.Y || (s1.Y == s2.Y && s1.X <= s2.X);
+  const bool etykietaPrzy1 = EtykietaPrzyKoncu1(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y);
   const TWektor e1 = Odniesienie(p.Koniec1X, p.Koniec1Y), e2 = Odniesienie(p.Koniec2X, p.Koniec2Y);
   const TWektor etykieta = etykietaPrzy1 ? e1 : e2;
   RysujZnacznikiKonca(r, etykietaPrzy1 ? e1 : e2, etykietaPrzy1 ? a : a + Pi);
@@ -202,8 +204,10 @@ void RysujPrzejazdSz(TRysunek& r, const TPrzejazdSz& p) {
     r.k.RysujProstokat(0, F(q.X - 1), F(q.Y - 1), F(q.X + 1), F(q.Y + 1));
   }
   r.Czcionka("Verdana", 7, Szary);
-  const TWektor gorny = s1.Y <= s2.Y ? s1 : s2;
-  r.TekstWSrodku(NazwaBezPrefiksu(p.Opis), {gorny.X, gorny.Y - 16});
+  const TWektor etykieta = EtykietaPrzyKoncu1(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y)
+                               ? Odniesienie(p.Koniec1X, p.Koniec1Y)
+                               : Odniesienie(p.Koniec2X, p.Koniec2Y);
+  r.TekstWSrodku(NazwaBezPrefiksu(p.Opis), {std::nearbyint(etykieta.X), std::nearbyint(etykieta.Y) - 16});
   if (p.Zaznaczony) {
     r.RamkaZaznaczenia(p.Koniec1X, p.Koniec1Y);
     r.RamkaZaznaczenia(p.Koniec2X, p.Koniec2Y);
@@ -486,6 +490,11 @@ void RysujSygnal(TRysunek& r, const TSygn& s) {
   const TWektor P = Odniesienie(s.PozycjaX, s.PozycjaY);
   const float kat = KierunekElementu(s.PrzedX, s.PrzedY, s.ZaX, s.ZaY);
   RysujGlowice(r, s, P, kat, false);
+  if (s.Typ == 1) {
+    r.Pioro(Szary, 1);
+    r.Pedzel(Szary);
+    RysujKsztaltStrzalkiSamoczynnej(r.k, P.X, P.Y, kat);
+  }
   const std::string nazwa = NazwaBezPrefiksu(s.Nazwa);
   const bool duza = s.StartPoc || s.Zastepczy || (s.StartMan && s.KoniecPoc) || nazwa.starts_with("Tm");
   const uint32_t kolor = (s.Typ == 2 || s.Typ == 3) ? CiemnySzary : PociagowyEdytora(s) ? Zolty : Blekit;

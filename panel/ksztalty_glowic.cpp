@@ -179,3 +179,15 @@ void RysujKsztaltGlowicy(KontekstRysowania& k, TRodzajGlowicy rodzaj, bool symbS
   }
 }
 
+
+void RysujKsztaltStrzalkiSamoczynnej(KontekstRysowania& k, float px, float py, float kat) {
+  const TWektor p{px, py};
+  const TWektor t = Jednostkowy(kat), nn = Jednostkowy(kat - PiF / 2);
+  const TWektor e = p + 16.0f * t - 16.0f * nn;
+  const TWektor punkty[] = {e + 4.5f * nn + 0.5f * t, e + 1.5f * nn + 0.5f * t, e + 1.5f * nn - 6.5f * t,
+                            e - 1.5f * nn - 6.5f * t, e - 1.5f * nn + 0.5f * t, e - 4.5f * nn + 0.5f * t,
+                            e - 0.5f * nn + 4.5f * t, e + 0.5f * nn + 4.5f * t};
+  std::vector<TPunktCalk> wierzcholki;
+  for (TWektor w : punkty) wierzcholki.push_back(Calkowity(w));
+  k.RysujWielokat(wierzcholki, 0, false, kat, 0);
+}

@@ -51,3 +51,6 @@ void RysujZnacznik(KontekstRysowania& k, int32_t tryb, bool zamknij, int32_t b, 
 // for the track through the cell to be drawn again in the caller's colour.
 void RysujKsztaltGlowicy(KontekstRysowania& k, TRodzajGlowicy rodzaj, bool symbSygnX2, float px, float py, float kat,
                          const std::function<void()>& torPodZnakiem);
+
+// The arrow beside a signal that can run in the automatic "Sm" mode, in the canvas's current colour.
+void RysujKsztaltStrzalkiSamoczynnej(KontekstRysowania& k, float px, float py, float kat);

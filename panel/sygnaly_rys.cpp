@@ -204,17 +204,10 @@ namespace {
 
 // The arrow of a signal that can run in the automatic "Sm" mode, green while it does.
 void RysujStrzalkeSamoczynna(KontekstRysowania& k, const TSygn& s, TWektor p, float kat) {
-  const TWektor t = Jednostkowy(kat), nn = Jednostkowy(kat - PiF / 2);
-  const TWektor e = p + 16.0f * t - 16.0f * nn;
   const uint32_t kolor = s.SamoczynnySBL ? KolorZielony : KolorSzary;
   k.Plotno.Pioro = {kolor, 1};
   k.Plotno.Pedzel = {kolor, false};
-  const TWektor punkty[] = {e + 4.5f * nn + 0.5f * t, e + 1.5f * nn + 0.5f * t, e + 1.5f * nn - 6.5f * t,
-                            e - 1.5f * nn - 6.5f * t, e - 1.5f * nn + 0.5f * t, e - 4.5f * nn + 0.5f * t,
-                            e - 0.5f * nn + 4.5f * t, e + 0.5f * nn + 4.5f * t};
-  std::vector<TPunktCalk> px;
-  for (TWektor w : punkty) px.push_back(Calkowity(w));
-  k.RysujWielokat(px, 0, false, kat, 0);
+  RysujKsztaltStrzalkiSamoczynnej(k, p.X, p.Y, kat);
 }
 
 void RysujNazweSygnalu(const Nastawnia& n, KontekstRysowania& k, const TSygn& s, TWektor p, float kat) {
