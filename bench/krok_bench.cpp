@@ -15,6 +15,9 @@
 
 #include "bench/generator_stacji.h"
 #include "interlocking/krok.h"
+#include "interlocking/nadzor.h"
+#include "interlocking/nastawianie_sygnalow.h"
+#include "interlocking/zaleznosci.h"
 #include "interlocking/przebiegi.h"
 #include "link/transport.h"
 #include "model/nastawnia.h"
@@ -105,6 +108,33 @@ void JedenKrok(benchmark::State& stan) {
 }
 
 BENCHMARK(JedenKrok)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Where the time of a step goes: the passes over every element, each on its own over ten stagger turns
+// (the staggered ones turn with the counter), on the same prepared station.
+template <void (*Czesc)(Nastawnia&)>
+void CzescKroku(benchmark::State& stan) {
+  auto s = Przygotuj(int32_t(stan.range(0)));
+  for (auto _ : stan) {
+    s->n.LicznikTaktow = (s->n.LicznikTaktow + 1) % 10;
+    Czesc(s->n);
+  }
+}
+
+void Zwolnienia(Nastawnia& n) { OdliczZwolnienia(n, 50); }
+void Kontrole(Nastawnia& n) { OdliczKontrole(n, 50); }
+void Sygnaly(Nastawnia& n) { ObsluzSygnaly(n, 50); }
+void Nadzor(Nastawnia& n) { NadzorujPrzebiegi(n, 50); }
+void Transmisja(Nastawnia& n) { TransmitujSygnaly(n, 50); }
+void Miganie(Nastawnia& n) { benchmark::DoNotOptimize(CosMiga(n)); }
+void Utwierdzenia(Nastawnia& n) { PrzeliczUtwierdzenia(n); }
+
+BENCHMARK(CzescKroku<Zwolnienia>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CzescKroku<Kontrole>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CzescKroku<Sygnaly>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CzescKroku<Nadzor>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CzescKroku<Transmisja>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CzescKroku<Miganie>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CzescKroku<Utwierdzenia>)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
