@@ -1,5 +1,6 @@
 #include "interlocking/obwody_przebiegow.h"
 
+#include "interlocking/zaleznosci_dodatkowe.h"
 #include "model/nastawnia.h"
 #include "model/numeracja_nazw.h"
 
@@ -27,11 +28,12 @@ int32_t TObwodyPrzebiegow::Zwrotnica(std::string_view nazwa) const {
   return k < 0 ? -1 : Numery->PierwszaZwrotnica[size_t(k)];
 }
 
-const TObwodyPrzebiegow& ObwodyPrzebiegow(Nastawnia& n) {
+const TObwodyPrzebiegow& ObwodyPrzebiegow(const Nastawnia& n) {
   TObwodyPrzebiegow& o = n.ObwodyPrzebiegow;
   if (o.Numery && o.Odcinki == n.Odcinki.data() && o.Zwrotnice == n.ZwrotniceWk.data() &&
       o.Sygnaly == n.Sygnaly.data() && o.LiczbaOdcinkow == n.Odcinki.size() &&
-      o.LiczbaZwrotnic == n.ZwrotniceWk.size() && o.LiczbaSygnalow == n.Sygnaly.size())
+      o.LiczbaZwrotnic == n.ZwrotniceWk.size() && o.LiczbaSygnalow == n.Sygnaly.size() &&
+      o.LiczbaZWOB == n.DefinicjeZWOB.size() && o.LiczbaDZ == n.DefinicjeSygnDZ.size())
     return o;
   const bool rozr = n.RozrWielZn != 0;
   auto numery = std::make_shared<TObwodyPrzebiegow::TNumery>(n.Odcinki.size() + n.ZwrotniceWk.size(),
@@ -81,6 +83,25 @@ const TObwodyPrzebiegow& ObwodyPrzebiegow(Nastawnia& n) {
         break;
       }
   }
+  auto wykaz = [&](const TDefDodZal& d, int32_t i, std::vector<std::vector<int32_t>>& odcinka,
+                   std::vector<std::vector<int32_t>>& zwrotnicy) {
+    auto dodaj = [i](std::vector<int32_t>& l) {
+      if (l.empty() || l.back() != i) l.push_back(i);
+    };
+    for (int32_t k : d.OdcinkiZal)
+      if (size_t(k) < odcinka.size()) dodaj(odcinka[size_t(k)]);
+    for (const auto* lista : {&d.ZwrotnicePlus, &d.ZwrotniceMinus})
+      for (int32_t k : *lista)
+        if (size_t(k) < zwrotnicy.size()) dodaj(zwrotnicy[size_t(k)]);
+  };
+  o.ZWOBOdcinka.assign(n.Odcinki.size(), {});
+  o.DZOdcinka.assign(n.Odcinki.size(), {});
+  o.ZWOBZwrotnicy.assign(n.ZwrotniceWk.size(), {});
+  o.DZZwrotnicy.assign(n.ZwrotniceWk.size(), {});
+  for (size_t i = 0; i < n.DefinicjeZWOB.size(); ++i) wykaz(*n.DefinicjeZWOB[i], int32_t(i), o.ZWOBOdcinka, o.ZWOBZwrotnicy);
+  for (size_t i = 0; i < n.DefinicjeSygnDZ.size(); ++i) wykaz(*n.DefinicjeSygnDZ[i], int32_t(i), o.DZOdcinka, o.DZZwrotnicy);
+  o.LiczbaZWOB = n.DefinicjeZWOB.size();
+  o.LiczbaDZ = n.DefinicjeSygnDZ.size();
   o.Odcinki = n.Odcinki.data();
   o.Zwrotnice = n.ZwrotniceWk.data();
   o.Sygnaly = n.Sygnaly.data();

@@ -19,7 +19,7 @@ struct TStanZaleznosci {
   TGeometriaSkrzyzowan Skrzyzowania;  // which section axes and crossing roads cross which
 
   // Route setting, locking and release.
-  TObwodyPrzebiegow ObwodyPrzebiegow;  // circuits and names numbered for the route walks
+  mutable TObwodyPrzebiegow ObwodyPrzebiegow;  // circuits and names numbered for the route walks (a cache)
   // The elements whose path marks the last route setting wrote: only the path finder writes them, so
   // the next setting clears these instead of every element of the station.
   std::vector<int32_t> OdcinkiZeZnacznikiem, ZwrotniceZeZnacznikiem;

@@ -17,13 +17,7 @@ bool Wolny(const TOdcinek& o) { return o.NumerPociagu.empty(); }
 bool Wolna(const TZwWk& z) { return z.NumerPociagu.empty(); }
 
 // The twin a coupled switch is thrown with: the first other switch named by its Sprzezona.
-int32_t Blizniak(const Nastawnia& n, int32_t z) {
-  const std::string& s = n.ZwrotniceWk[size_t(z)].Sprzezona;
-  if (s.empty()) return -1;
-  for (size_t j = 0; j < n.ZwrotniceWk.size(); ++j)
-    if (int32_t(j) != z && TenSamKlucz(n.ZwrotniceWk[j].Nazwa, s, n.RozrWielZn != 0)) return int32_t(j);
-  return -1;
-}
+int32_t Blizniak(const Nastawnia& n, int32_t z) { return ObwodyPrzebiegow(n).Blizniak[size_t(z)]; }
 
 bool Pasuje(const TDefZWOB& d, int32_t zwrotnica, bool poc, bool man, bool plus, bool minus) {
   return d.Zwrotnica == zwrotnica && bool(d.WPlus) == plus && bool(d.WMinus) == minus &&
@@ -218,10 +212,11 @@ bool SprawdzOdcinekDlaPrzebiegu(const Nastawnia& n, int32_t odcinek, int32_t syg
   const TOdcinek& o = n.Odcinki[size_t(odcinek)];
   if (o.ZablokowanyZaleznoscia) return false;
   if (o.IndeksZaleznosci != -1 && o.IndeksZaleznosci != sygnalStartowy) return false;
-  for (const auto& d : n.DefinicjeZWOB)
-    if (Zawiera(d->OdcinkiZal, odcinek) && AktywnaDlaNastawianego(n, *d)) return false;
-  for (const auto& d : n.DefinicjeSygnDZ)
-    if (Zawiera(d->OdcinkiZal, odcinek) && AktywnaDlaNastawianego(n, *d)) return false;
+  const TObwodyPrzebiegow& w = ObwodyPrzebiegow(n);
+  for (int32_t d : w.ZWOBOdcinka[size_t(odcinek)])
+    if (AktywnaDlaNastawianego(n, *n.DefinicjeZWOB[size_t(d)])) return false;
+  for (int32_t d : w.DZOdcinka[size_t(odcinek)])
+    if (AktywnaDlaNastawianego(n, *n.DefinicjeSygnDZ[size_t(d)])) return false;
   return true;
 }
 
@@ -235,10 +230,11 @@ bool SprawdzPrzestawienieZwrotnicy(const Nastawnia& n, int32_t zwrotnica, bool n
   auto przeciwna = [&](const TDefDodZal& d) {
     return (naPlus && Zawiera(d.ZwrotniceMinus, zwrotnica)) || (naMinus && Zawiera(d.ZwrotnicePlus, zwrotnica));
   };
-  for (const auto& d : n.DefinicjeZWOB)
-    if (przeciwna(*d) && AktywnaDlaNastawianego(n, *d)) return false;
-  for (const auto& d : n.DefinicjeSygnDZ)
-    if (przeciwna(*d) && AktywnaDlaNastawianego(n, *d)) return false;
+  const TObwodyPrzebiegow& w = ObwodyPrzebiegow(n);
+  for (int32_t d : w.ZWOBZwrotnicy[size_t(zwrotnica)])
+    if (przeciwna(*n.DefinicjeZWOB[size_t(d)]) && AktywnaDlaNastawianego(n, *n.DefinicjeZWOB[size_t(d)])) return false;
+  for (int32_t d : w.DZZwrotnicy[size_t(zwrotnica)])
+    if (przeciwna(*n.DefinicjeSygnDZ[size_t(d)]) && AktywnaDlaNastawianego(n, *n.DefinicjeSygnDZ[size_t(d)])) return false;
   return true;
 }
 
