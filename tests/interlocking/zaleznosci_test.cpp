@@ -90,6 +90,7 @@ TEST_F(Zaleznosci, AStarOverlapIsChosenByTheRouteSpeed) {
 }
 
 TEST_F(Zaleznosci, AnOverlapHoldsItsSwitchInPlace) {
+  O(t2c).NazwaIT = "z2";  // the switch's circuit reaches into its minus branch
   Do(E1, "100", {}, {Z2});
   Z(Z2).LezyPlus = 0, Z(Z2).LezyMinus = 1;
   ASSERT_TRUE(Nastaw(n, A, E1, true));
@@ -98,6 +99,9 @@ TEST_F(Zaleznosci, AnOverlapHoldsItsSwitchInPlace) {
   ASSERT_TRUE(Utwierdz(n, A, E1));
   EXPECT_TRUE(Z(Z2).ZablokowanaZaleznoscia);
   EXPECT_TRUE(Z(Z2).ZablokowanaNazwa);
+  // lying plus, it is held towards its minus side, as far as its own circuit goes
+  EXPECT_TRUE(O(t2c).UtwierdzonyZaleznoscia);
+  EXPECT_FALSE(O(t2b).UtwierdzonyZaleznoscia);
   EXPECT_FALSE(SprawdzPrzestawienieZwrotnicy(n, Z2, false, true, true));
 }
 
