@@ -388,24 +388,37 @@ void RysujZwrotnice(TRysunek& r, const TZwWk& z) {
       r.Linia({(mW.X + 3 * mM.X) / 4, (mW.Y + 3 * mM.Y) / 4}, mM);
     }
   } else {
-    const bool naPlusie = z.Vminus == 0;
-    const int32_t kx = naPlusie ? z.PlusX : z.MinusX, ky = naPlusie ? z.PlusY : z.MinusY;
+    // A derailer: the track leg T (the one with a speed) and the other leg O, as the panel draws it.
+    const bool naMinusie = z.Vplus == 0;
+    const TPunkt T = naMinusie ? TPunkt{z.MinusX, z.MinusY} : TPunkt{z.PlusX, z.PlusY};
+    const TPunkt O = naMinusie ? TPunkt{z.PlusX, z.PlusY} : TPunkt{z.MinusX, z.MinusY};
     r.Linia({8 * (F(z.PozycjaX) + F(z.WspolnyX)) + 8, 8 * (F(z.PozycjaY) + F(z.WspolnyY)) + 8},
-            {8 * (F(z.PozycjaX) + F(kx)) + 8, 8 * (F(z.PozycjaY) + F(ky)) + 8});
-    // The bar of a derailer: across the track when it lies on, beside it towards the minus end.
-    const TWektor s = Srodek(z.PozycjaX, z.PozycjaY);
-    const float a = std::atan2(F(ky) - F(z.WspolnyY), F(kx) - F(z.WspolnyX));
-    const TWektor t = Jednostkowy(a), n = Jednostkowy(a + Pi / 2);
+            {8 * (F(z.PozycjaX) + F(T.x)) + 8, 8 * (F(z.PozycjaY) + F(T.y)) + 8});
+    const TWektor C{4 * (2 * F(z.PozycjaX) + F(z.WspolnyX) + F(T.x)) + 7.5f,
+                    4 * (2 * F(z.PozycjaY) + F(z.WspolnyY) + F(T.y)) + 7.5f};
+    float a = std::atan2(F(z.WspolnyY) - F(T.y), F(z.WspolnyX) - F(T.x));
+    const TWektor o = Srodek(O.x, O.y);
+    auto odl = [](TWektor p, TWektor q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
+    if (odl(C + Jednostkowy(a - Pi / 2), o) > odl(C - Jednostkowy(a - Pi / 2), o)) a += Pi;
+    const TWektor t = Jednostkowy(a), n = Jednostkowy(a - Pi / 2);
     r.Pioro(r.c.Pioro.Kolor, 1);
     r.Pedzel(r.c.Pioro.Kolor);
-    if (naPlusie) {
-      const TWektor m = Srodek(z.MinusX, z.MinusY);
-      const float strona = (m.X - s.X) * n.X + (m.Y - s.Y) * n.Y >= 0 ? 1.0f : -1.0f;
-      r.Wielokat({s - 2.0f * t + strona * 3.0f * n, s + 2.0f * t + strona * 3.0f * n, s + 2.0f * t + strona * 6.0f * n,
-                  s - 2.0f * t + strona * 6.0f * n});
+    if (naMinusie) {
+      r.Wielokat({C + 4.5f * n + 0.5f * t, C + 4.5f * n - 0.5f * t, C - 4.5f * n - 0.5f * t, C - 4.5f * n + 0.5f * t});
     } else {
-      r.Wielokat({s - 1.0f * t - 5.0f * n, s + 1.0f * t - 5.0f * n, s + 1.0f * t + 5.0f * n, s - 1.0f * t + 5.0f * n});
+      r.Wielokat({C + 4.7f * n + 4.5f * t, C + 4.7f * n - 4.5f * t, C + 3.3f * n - 4.5f * t, C + 3.3f * n + 4.5f * t});
     }
+    if (e.PokazNumeryZw) {
+      const float b = z.OpisPoDrugiejStronie ? a + Pi : a;
+      r.Pedzel(Tlo);
+      r.Czcionka("Small fonts", 6, Szary);
+      r.BezWypelnienia();
+      const TPunktCalk q = Calkowity(C + 12.0f * Jednostkowy(b - Pi / 2));
+      r.TekstWSrodku(NazwaBezPrefiksu(z.Nazwa), {F(q.X), F(q.Y)});
+      r.Pedzel(Tlo);
+    }
+    if (z.Zaznaczony) r.RamkaZaznaczenia(z.PozycjaX, z.PozycjaY);
+    return;
   }
   if (e.PokazNumeryZw) {
     TPunkt blizszy{z.PlusX, z.PlusY}, dalszy{z.MinusX, z.MinusY};

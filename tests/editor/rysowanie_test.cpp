@@ -206,3 +206,18 @@ TEST(Przerysuj, SkosnyOdcinekWDwochKawalkachAlboProstyIZaznaczony) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Przerysuj, WykolejnicaBelkaObokToruPoStronieNogiBezPredkosci) {
+  TEdytor e = ModelZLinii({"zw none Wk1 none none 1 2 2 2 3 2 3 1 20 0"});
+  e.PokazNumeryZw = false;
+  TPlotnoZapis p(200, 200);
+  Przerysuj(e, p);
+  const auto wielokaty = p.Tylko(TRodzajOperacji::Wielokat);
+  ASSERT_EQ(wielokaty.size(), 1u);
+  EXPECT_EQ(wielokaty[0].Punkty, (std::vector<TPunktCalk>{{44, 35}, {35, 35}, {35, 36}, {44, 36}}));
+  EXPECT_EQ(wielokaty[0].Pedzel.Kolor, Paleta::Szary);
+}
+
+}  // namespace
