@@ -96,6 +96,12 @@ class IUstawienia {
   // missing. Throws std::runtime_error when the file is there but cannot be read.
   virtual std::string CzytajTekst(const std::string& plik, const std::string& sekcja, const std::string& klucz,
                                   const std::string& domyslny) = 0;
+  // Writes `wartosc` under `klucz` in `sekcja`, keeping the file's other entries; false when the file
+  // could not be written.
+  virtual bool ZapiszTekst(const std::string& /*plik*/, const std::string& /*sekcja*/, const std::string& /*klucz*/,
+                           const std::string& /*wartosc*/) {
+    return false;
+  }
 };
 
 // The start dialog's choices as the connection set-up reads them (the address and port are kept apart,

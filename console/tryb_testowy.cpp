@@ -4,7 +4,9 @@
 #include <unordered_set>
 
 #include "common/klucz_nazwy.h"
+#include "common/vu_polskie.h"
 #include "console/rejestrator.h"
+#include "link/generator_meldunkow.h"
 #include "link/obsluga_meldunkow.h"
 #include "model/nastawnia.h"
 
@@ -26,11 +28,12 @@ void WlaczTrybTestowy(Nastawnia& n) {
   // The station's own ready report confirms the link, as a simulator's handshake would.
   ObsluzMeldunek(n, "gotow_" + KluczNazwy(n.NazwaStacji, false));
 
+  // Circuits are one circuit whatever the case of their names, Polish letters included.
   std::unordered_set<std::string> obwody;
   int32_t numer = 0;
   auto zglos = [&](const std::string& nazwaIT) {
-    if (nazwaIT.empty() || !obwody.insert(nazwaIT).second) return;
-    n.MeldunkiGeneratora.push_back({nazwaIT + "_zwl", numer / 10 * 10});
+    if (nazwaIT.empty() || !obwody.insert(VUPolishLowerCase(nazwaIT)).second) return;
+    DodajMeldunekGeneratora(n, nazwaIT + "_zwl", numer / 10 * 10);
     ++numer;
   };
   for (const TOdcinek& o : n.Odcinki) zglos(o.NazwaIT);

@@ -13,3 +13,8 @@ void TPBLTD2::DodajLinie(int32_t n, const std::string& nazwa, int32_t tor) {
   l.track = tor;
   LinieWlasne.push_back(std::move(l));
 }
+
+void TPBLTD2::UstawScenerie(const std::string& sceneria) { Sceneria = sceneria; }
+
+// The service's replies are not acted on until the component speaks to it.
+void TPBLTD2::ObsluzKomunikat(const std::string& /*komunikat*/) {}

@@ -30,6 +30,10 @@ class TPBLTD2 {
   void DodajLinie(int32_t n, const std::string& nazwa, int32_t tor);
   // The step's share in the TD2 mode: the component's own countdowns, lowered by dt ms.
   void ObsluzTimer(int32_t dt);
+  // The own scenery's name, from the simulator's "Ready: " line.
+  void UstawScenerie(const std::string& sceneria);
+  // One "/bl " reply of the line-block service.
+  void ObsluzKomunikat(const std::string& komunikat);
 
   TPBLOnStr OnTxKom;               // send a text line
   TPBLOnStan OnStan;               // state of own line n
@@ -37,6 +41,7 @@ class TPBLTD2 {
   TPBLOnStr OnLog;                 // log text
 
   std::vector<TLiniaTD2> LinieWlasne;  // the registered own line ends, in registration order
+  std::string Sceneria;            // the own scenery's name; empty until the simulator gave it
 
  private:
   std::unordered_set<int32_t> zarejestrowane_;  // the n of every own line end

@@ -8,7 +8,9 @@
 
 #include "common/uslugi.h"
 #include "link/pbl_td2.h"
+#include "link/klienci_lacza.h"
 #include "link/transport.h"
+#include "link/transport_lacza.h"
 #include "link/watek_odbioru.h"
 
 struct TStanLacza {
@@ -28,4 +30,17 @@ struct TStanLacza {
   // The start dialog's other controls (TfrmStart mirrors them with edtIP and edtPort); the connection
   // set-up reads them.
   TStanStartu frmStart;
+
+  // The test-mode generator: the number of runs of its queue so far (an entry's Pokolenie tells
+  // whether it was queued inside the step that runs the queue).
+  uint32_t LicznikGeneratora = 0;
+
+  // The platform's connections (not owned; the main window makes them before start-up) and the
+  // transport over them that the connection set-up puts behind the order path.
+  IKlientTCP* KlientTCP = nullptr;
+  IKlientWM* KlientWM = nullptr;
+  TTransportLacza TransportLacza;
+  // A connection failure for the operator, shown by the main window once the step has ended (a box
+  // inside the step would hold it).
+  std::string BladPolaczenia;
 };

@@ -67,4 +67,5 @@ struct TOdcIT {
 struct TKomunikatOp {
   std::string Tekst;
   int32_t Opoznienie = 0;          // remaining delay, ms
+  uint32_t Pokolenie = 0;          // generator queue: the queue run it was created before
 };

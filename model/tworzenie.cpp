@@ -57,7 +57,7 @@ bool Utworz(Nastawnia& n, const TWczytajPulpit& wczytaj) {
   n.PierwszyTakt = 1;
   UstawObraz(n, n.BiezacyObraz.X, n.BiezacyObraz.Y, -1, n.RozmiarKratki, n.RozmiarWidoku.Y,
              n.RozmiarWidoku.X);
-  n.WatekOdbioru = std::make_unique<TRxStringThread>();
+  n.WatekOdbioru = std::make_unique<TRxStringThread>(n.KlientTCP);
   return wybrany;
 }
 

@@ -17,3 +17,15 @@ std::string TUstawieniaQt::CzytajTekst(const std::string& plik, const std::strin
   if (!v.isValid()) return domyslny;
   return v.toString().toStdString();
 }
+
+bool TUstawieniaQt::ZapiszTekst(const std::string& plik, const std::string& sekcja, const std::string& klucz,
+                                const std::string& wartosc) {
+  const QString sciezka = QFile::decodeName(QByteArray::fromStdString(plik));
+  const QFileInfo info(sciezka);
+  // Only a plain file is written: a folder or a device of that name is left alone.
+  if (info.exists() && !info.isFile()) return false;
+  QSettings ini(sciezka, QSettings::IniFormat);
+  ini.setValue(QString::fromUtf8(sekcja) + "/" + QString::fromUtf8(klucz), QString::fromUtf8(wartosc));
+  ini.sync();
+  return ini.status() == QSettings::NoError;
+}

@@ -7,4 +7,6 @@ class TUstawieniaQt : public IUstawienia {
  public:
   std::string CzytajTekst(const std::string& plik, const std::string& sekcja, const std::string& klucz,
                           const std::string& domyslny) override;
+  bool ZapiszTekst(const std::string& plik, const std::string& sekcja, const std::string& klucz,
+                   const std::string& wartosc) override;
 };

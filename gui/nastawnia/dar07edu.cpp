@@ -25,6 +25,9 @@
 #include "panel/odswiezanie.h"
 #include "panel/uklad_okien.h"
 #include "panel/widoki.h"
+#include "link/odbior_linii.h"
+#include "platform/klient_tcp.h"
+#include "platform/okno_wm.h"
 #include "platform/plotno_qt.h"
 
 DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vector<std::string> parametry,
@@ -56,6 +59,7 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   UstawObrazStaly(TObrazStaly::LT, BitmapaLT);
   UtworzPasekPolecen(srodek);
   PodlaczOkna();
+  PodlaczLacze();
   // The start dialog closed without "OK": the program ends (the event loop is running by then).
   n_.OnZakonczProgram = [] { QCoreApplication::quit(); };
   // F12 puts the typing into the command line, unless it is there already or the window is hidden.
@@ -68,6 +72,18 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   connect(Timer1, &QTimer::timeout, this, &DAR07EDU::Timer1Timer);
 
   FormCreate();
+  // The receiver thread, made by the creation, wakes this window for each line it has read; the line
+  // is handled here, between steps, while the thread waits.
+  if (n_.WatekOdbioru)
+    n_.WatekOdbioru->UstawBudzenie([this] {
+      QMetaObject::invokeMethod(this, [this] {
+        try {
+          ObsluzOdebraneLinie(n_);
+        } catch (const std::exception& e) {
+          Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
+        }
+      }, Qt::QueuedConnection);
+    });
   FormResize();
   // The step runs only once the event loop does; a program told to end never gets there.
   Timer1->start();
@@ -75,6 +91,8 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
 
 DAR07EDU::~DAR07EDU() {
   Timer1->stop();
+  // No line may reach the core once it goes: the thread stops before anything else.
+  ZatrzymajWatekOdbioru(n_);
   n_.OnUniewaznijPulpity = nullptr;
   n_.OnUlozPaski = nullptr;
   n_.OnPokazOkno = nullptr;
@@ -262,6 +280,26 @@ void DAR07EDU::Timer1Timer() {
     bladKrokuZgloszony_ = true;
     PokazBlad("Nieznany błąd kroku symulacji");
   }
+  const QString tytul = QString::fromUtf8(n_.Caption);
+  if (windowTitle() != tytul) setWindowTitle(tytul);
+  PokazBladPolaczenia();
+}
+
+void DAR07EDU::PodlaczLacze() {
+  TCPClient = std::make_unique<TKlientTCP>();
+  OknoWM = std::make_unique<TOknoWM>();
+  n_.KlientTCP = TCPClient.get();
+  n_.KlientWM = OknoWM.get();
+  PodlaczKlientowLacza(n_);
+}
+
+// A failed connection is told to the operator from a slot of its own, after the step: a box opened by
+// the step itself would hold every step until it closed.
+void DAR07EDU::PokazBladPolaczenia() {
+  if (n_.BladPolaczenia.empty()) return;
+  const std::string tekst = std::move(n_.BladPolaczenia);
+  n_.BladPolaczenia.clear();
+  QTimer::singleShot(0, this, [this, tekst] { PokazBlad(tekst); });
 }
 
 void DAR07EDU::closeEvent(QCloseEvent* zdarzenie) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TPolePulpitu;
 class TRejestratorWidok;
 class TSterowanieWidoku;
 class TfrmPulpit;
+class TKlientTCP;
+class TOknoWM;
 
 class DAR07EDU : public QMainWindow {
   Q_OBJECT
@@ -68,6 +71,12 @@ class DAR07EDU : public QMainWindow {
   void UtworzPasekPolecen(QWidget* srodek);
   void PodlaczOkna();
   QWidget* Okno(int32_t indeks);
+
+  // The simulator link's connections; they outlive the core's receiver thread.
+  std::unique_ptr<TKlientTCP> TCPClient;
+  std::unique_ptr<TOknoWM> OknoWM;
+  void PodlaczLacze();
+  void PokazBladPolaczenia();
 
   Nastawnia n_;
   bool zakonczenieZadane_ = false;
