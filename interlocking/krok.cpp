@@ -57,7 +57,12 @@ std::string AdresSerwera(Nastawnia& n) {
 // event loop, and nothing may start the program twice.
 void DokonczStart(Nastawnia& n) {
   n.PierwszyTakt = 0;
-  WczytajUkladOkien(n);
+  // A window layout that cannot be applied costs the windows' places, never the connection.
+  try {
+    WczytajUkladOkien(n);
+  } catch (const std::exception& e) {
+    Loguj(n, 'A', std::string("Błąd odczytu układu okien: ") + e.what());
+  }
   n.edtIP = AdresSerwera(n);
   n.frmStart.OK = false;
   if (ParametrT(n)) {

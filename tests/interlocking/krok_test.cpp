@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
+#include "panel/okna_pulpitu.h"
 #include "tests/interlocking/krok_pomoc.h"
 
 using namespace krok;
@@ -279,6 +282,23 @@ TEST_F(KrokSymulacji, TheServerAddressComesFromTheSettingsFileOrItsDefault) {
     EXPECT_EQ(start.Pokazany, 1);
     EXPECT_EQ(k.n.PierwszyTakt, 0);
   }
+}
+
+// A fault while the window layout is applied is recorded, and the start-up goes on to the dialog.
+TEST_F(KrokSymulacji, AFaultyWindowLayoutDoesNotStopTheStartUp) {
+  const std::string folder = ::testing::TempDir() + "kvx_krok_uklad";
+  std::filesystem::create_directories(folder);
+  n.NazwaStacji = folder + "/Stacja";
+  std::ofstream(n.NazwaStacji + ".mon") << "10 10 800 600 0 0 0 16 0\r\n";
+  n.OnEkrany = []() -> std::vector<TProstokatEkranu> { throw std::runtime_error("brak ekranu"); };
+  DialogStartuTestowy start;
+  n.Uslugi.DialogStartu = &start;
+  n.PierwszyTakt = 1;
+  Krok();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(Wpisy("Błąd odczytu układu okien: brak ekranu"), 1);
+  EXPECT_EQ(start.Pokazany, 1);
+  EXPECT_TRUE(dialogi.Komunikaty.empty());
 }
 
 TEST_F(KrokSymulacji, OptionTChoosesTD2WithoutTheDialog) {
