@@ -1,0 +1,199 @@
+// The real core with its real TCP client and receiver thread against a scripted TD2 server over
+// loopback: the handshake, GetState and the state dump, a switch thrown and confirmed, the digest
+// asked for and sent, the initialisation orders, a feedback time-out with its alarm and one resend, and
+// the connection dropped by the server and made again 10000 ms later.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "console/polecenia.h"
+#include "interlocking/krok.h"
+#include "link/odbior_linii.h"
+#include "link/polaczenie_start.h"
+#include "model/tworzenie.h"
+#include "model/wczytywanie.h"
+#include "platform/klient_tcp.h"
+#include "tests/link/lacze_testowe.h"
+#include "tests/peers/serwer_td2.h"
+
+namespace {
+
+using Linie = std::vector<std::string>;
+const std::string Koniec("\n\r\0", 3);
+
+class UstawieniaTestowe : public IUstawienia {
+ public:
+  std::string CzytajTekst(const std::string&, const std::string&, const std::string&, const std::string& d) override {
+    return d;
+  }
+  bool ZapiszTekst(const std::string&, const std::string&, const std::string&, const std::string& w) override {
+    IP = w;
+    return true;
+  }
+  std::string IP;
+};
+
+// Only the lines that begin with one of the given texts.
+Linie Tylko(const Linie& linie, std::initializer_list<std::string_view> poczatki) {
+  Linie w;
+  for (const std::string& l : linie)
+    for (std::string_view p : poczatki)
+      if (l.starts_with(p)) w.push_back(l);
+  return w;
+}
+
+struct SesjaTD2 {
+  UstawieniaTestowe ini;
+  SerwerSkryptowy serwer;
+  TKlientTCP klient;
+  ZegarLacza zegar;
+  Linie Wszystkie;  // every line the server received, in order
+  Nastawnia n;  // last: its receiver thread stops before the client goes
+
+  SesjaTD2() {
+    std::ifstream plik(KVX_SOURCE_DIR "/examples/kolejowo.kvx", std::ios::binary);
+    WczytajPulpitZTekstu(n, std::string(std::istreambuf_iterator<char>(plik), {}));
+    n.NazwaStacji = "kolejowo";
+    n.Uslugi.Zegar = &zegar;
+    n.Uslugi.Ustawienia = &ini;
+    n.KolejkaStatusu = std::make_unique<TKolejkaStatusu>();
+    n.KlientTCP = &klient;
+    PodlaczKlientowLacza(n);
+    n.WatekOdbioru = std::make_unique<TRxStringThread>(&klient);
+    n.frmStart = {};
+    n.frmStart.rbBezPolaczenia = false;
+    n.frmStart.rbTD2TCP = true;
+    n.frmStart.cbTerminator = 0;
+    n.edtPort = std::to_string(serwer.Port);
+    Polacz(n);
+  }
+  ~SesjaTD2() { ZatrzymajWatekOdbioru(n); }
+
+  void Kroki(int ile) {
+    for (int i = 0; i < ile; ++i) {
+      zegar.Tick += 50;
+      Timer1Timer(n);
+      while (ObsluzOdebraneLinie(n)) {
+      }
+    }
+  }
+  // The server sends lines; the receiver thread hands each to the core (waiting at most 3 s in all).
+  void Wyslij(const Linie& linie) {
+    std::string bajty;
+    for (const std::string& l : linie) bajty += l + Koniec;
+    serwer.Wyslij(bajty);
+    size_t obsluzone = 0;
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (obsluzone < linie.size() && std::chrono::steady_clock::now() < koniec) {
+      if (ObsluzOdebraneLinie(n))
+        ++obsluzone;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(obsluzone, linie.size());
+  }
+  // The lines the server has received since the last call.
+  Linie Odebrane() {
+    serwer.Czytaj(100);
+    Linie w;
+    w.swap(serwer.Odebrane);
+    Wszystkie.insert(Wszystkie.end(), w.begin(), w.end());
+    return w;
+  }
+};
+
+TEST(SesjaTD2, HandshakeStateSwitchDigestAndDrop) {
+  SesjaTD2 s;
+  ASSERT_TRUE(s.serwer.Akceptuj());
+  s.Kroki(1);
+  EXPECT_EQ(Teksty(s.n.memLogInfo),
+            (Linie{"I Próba połączenia, port " + std::to_string(s.serwer.Port) + "...", "I Połączony"}));
+  EXPECT_EQ(s.ini.IP, "127.0.0.1");
+  s.n.memLogInfo.clear();
+
+  s.Wyslij({"Ready: kolejowo Kolejowo.sc"});
+  const uint32_t powitanie = s.zegar.Tick;
+  EXPECT_EQ(s.n.BrakTransmisji, 0);
+  EXPECT_EQ(Teksty(s.n.memLogInfo), (Linie{"I Transmisja OK"}));
+  EXPECT_EQ(s.Odebrane(), (Linie{"GetState"}));
+
+  // The state dump: every circuit free, switch 3 in plus.
+  Linie stan = {"3:+"};
+  for (const TOdcinek& o : s.n.Odcinki)
+    if (!o.NazwaIT.empty()) stan.push_back(o.NazwaIT + ":w");
+  s.Wyslij(stan);
+  s.Kroki(1);
+  for (const TOdcinek& o : s.n.Odcinki) EXPECT_EQ(o.NumerPociagu, "") << o.NazwaIT;
+
+  auto zwrotnica = [&]() -> const TZwWk& {
+    for (const TZwWk& z : s.n.ZwrotniceWk)
+      if (z.Nazwa == "3") return z;
+    throw std::runtime_error("no switch 3");
+  };
+  EXPECT_TRUE(zwrotnica().LezyPlus);
+  s.Odebrane();
+  ASSERT_TRUE(WykonajPolecenie(s.n, "3 minus", false, TZrodloPolecenia::Operator));
+  s.Kroki(1);
+  EXPECT_EQ(Tylko(s.Odebrane(), {"3:"}), (Linie{"3:-"}));
+  s.Wyslij({"3:-"});
+  s.Kroki(2);
+  EXPECT_TRUE(zwrotnica().LezyMinus);
+  EXPECT_EQ(Tylko(Teksty(s.n.memLogRoz), {"R 3:"}), (Linie{"R 3:-"}));
+
+  s.Wyslij({"/SHA2"});
+  s.Kroki(1);
+  EXPECT_EQ(Tylko(s.Odebrane(), {"/SHA2"}), (Linie{"/SHA2 " + s.n.SkrotPulpitu}));
+
+  // 5000 ms after the handshake the derailer is ordered open.
+  uint32_t otwarcie = 0;
+  for (int i = 0; i < 150 && otwarcie == 0; ++i) {
+    s.Kroki(1);
+    if (!Tylko(Teksty(s.n.memLogRoz), {"R Wk1:Otw"}).empty()) otwarcie = s.zegar.Tick;
+  }
+  EXPECT_EQ(otwarcie - powitanie, 5000u);
+  s.Odebrane();
+  EXPECT_EQ(Tylko(s.Wszystkie, {"Wk1:"}), (Linie{"Wk1:Otw"}));
+
+  // A switch order never answered: its alarm, then the order once more.
+  ASSERT_TRUE(WykonajPolecenie(s.n, "3 plus", false, TZrodloPolecenia::Operator));
+  Linie alarmy;
+  for (int i = 0; i < 600 && alarmy.empty(); ++i) {
+    s.Kroki(1);
+    alarmy = Tylko(Teksty(s.n.memLogInfo), {"A Brak informacji zwrotnej o stanie 3"});
+  }
+  EXPECT_EQ(Tylko(Teksty(s.n.memLogInfo), {"A Brak informacji zwrotnej o stanie 3", "I Próba ponownego wysterowania 3"}),
+            (Linie{"A Brak informacji zwrotnej o stanie 3", "I Próba ponownego wysterowania 3"}));
+  s.Kroki(1);
+  s.Odebrane();
+  EXPECT_EQ(Tylko(s.Wszystkie, {"3:"}), (Linie{"3:-", "3:+", "3:+"}));
+
+  // The server goes: the disconnect is an alarm, orders are refused.
+  s.n.memLogInfo.clear();
+  s.serwer.Zamknij();
+  const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (s.klient.Polaczony() && std::chrono::steady_clock::now() < koniec) s.Kroki(1);
+  s.Kroki(2);  // the thread's news is taken after one step, its status line at the next
+  EXPECT_EQ(s.n.BrakTransmisji, 1);
+  EXPECT_EQ(Teksty(s.n.memLogInfo), (Linie{"A Rozłączony"}));
+  EXPECT_TRUE(Tylko(s.Wszystkie, {"GetState"}) == Linie{"GetState"});
+
+  // 10000 ms later the client connects again, and a new handshake confirms the link.
+  s.n.memLogInfo.clear();
+  s.Kroki(198);  // the countdown was set, and first lowered, by the step that took the status line
+  EXPECT_TRUE(Tylko(Teksty(s.n.memLogInfo), {"I Inicjowanie"}).empty());
+  s.Kroki(1);
+  ASSERT_TRUE(s.serwer.Akceptuj());
+  s.Kroki(1);
+  EXPECT_EQ(Tylko(Teksty(s.n.memLogInfo), {"I Inicjowanie", "I Połączony"}),
+            (Linie{"I Inicjowanie połączenia", "I Połączony"}));
+  s.Wyslij({"Ready: kolejowo Kolejowo.sc"});
+  EXPECT_EQ(s.n.BrakTransmisji, 0);
+  s.Kroki(1);
+  s.Odebrane();
+  EXPECT_EQ(Tylko(s.Wszystkie, {"GetState"}), (Linie{"GetState", "GetState"}));
+}
+
+}  // namespace
