@@ -275,3 +275,34 @@ TEST(TabelaPrzebiegowNaPetli, ARandomCrowdedStationGivesWhatThePlainWalkFinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crowded tangle of track where almost every path loops back into itself: however many paths there
+// are to try, the building ends within its bound of steps, says so, and leaves the tables usable.
+TEST(TabelaPrzebiegowGranica, ATangleOfLoopsEndsWithinTheBoundOfSteps) {
+  std::mt19937 los(7);
+  auto k = [&] { return K{int32_t(los() % 3), 0}; };
+  auto obok = [&](K c) {
+    K d = k();
+    while (d.x == c.x) d = k();
+    return d;
+  };
+  Nastawnia n;
+  for (int i = 0; i < 40; ++i) {
+    const K p1 = k(), p2 = k();
+    Odcinek(n, "o", obok(p1), p1, p2, obok(p2));
+  }
+  for (int i = 0; i < 12; ++i) {
+    const K p = k();
+    Zwrotnica(n, "z", "z", p, obok(p), obok(p), obok(p));
+  }
+  const K p = k();
+  const int32_t E = Sygnal(n, "E", obok(p), p, obok(p), Rola{false, false, true, false});
+  n.IndeksToru.Zbuduj(n);
+  ZbudujWszystkieTabelePrzebiegow(n);
+  EXPECT_TRUE(n.Sygnaly[E].Przebiegi.empty());  // no signal can start a route
+  EXPECT_EQ(Alarmy(n, "A Tabele przebiegów niepełne: przekroczony limit przy sygn.: E").size(), 1u);
+}
+
+}  // namespace
