@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,4 +43,8 @@ struct TStanKonsoli : TStanRejestratora {
   // hidden test controls of the recorder ("Wyślij", "Wygeneruj"), enabled by "debug".
   TStanPotwierdzenia frmSPEC;
   uint8_t KontrolkiTestowe = 0;
+
+  // The mouse console: set by the main window, the kind popup of a route that may end as either kind
+  // (its first line the end's name), opened at the mouse cursor.
+  std::function<void(const std::string&)> OnPytajORodzaj;
 };

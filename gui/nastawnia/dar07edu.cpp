@@ -14,7 +14,14 @@
 #include <QTimer>
 #include <exception>
 
+#include "console/menu_glowne.h"
+#include "console/mysz.h"
+#include "console/podpowiedzi.h"
+#include "interlocking/anp_program.h"
 #include "console/rejestrator.h"
+#include "gui/nastawnia/frm_input.h"
+#include "gui/nastawnia/mysz_pulpitu.h"
+#include "gui/nastawnia/styl_menu.h"
 #include "gui/nastawnia/bitmapa_lt.h"
 #include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/pole_pulpitu.h"
@@ -57,7 +64,12 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   pnlRejestrator->setAutoFillBackground(true);
   BitmapaLT = UtworzBitmapeLT();
   UstawObrazStaly(TObrazStaly::LT, BitmapaLT);
+  Mysz = new TMyszPulpitu(n_, this);
+  Mysz->Podlacz(imgPulpit, -1);
+  frmInput = new TfrmInput(this);
+  UtworzMenuGlowne();
   UtworzPasekPolecen(srodek);
+  DokonczMenuGlowne();
   PodlaczOkna();
   PodlaczLacze();
   // The start dialog closed without "OK": the program ends (the event loop is running by then).
@@ -102,6 +114,9 @@ DAR07EDU::~DAR07EDU() {
   n_.OnEkrany = nullptr;
   n_.OnZakonczProgram = nullptr;
   n_.OnKlawiszF12 = nullptr;
+  // The mouse object lets go of the core's hook before the core goes.
+  delete Mysz;
+  Mysz = nullptr;
   // The extra windows show views the core frees with the rest of its state.
   for (TfrmPulpit* o : OknaPulpitu) delete o;
   OknaPulpitu.clear();
@@ -151,7 +166,7 @@ void DAR07EDU::UtworzPasekPolecen(QWidget* srodek) {
   for (QPushButton* b : {Button10, Button11, Button12, Button13}) b->setFocusPolicy(Qt::NoFocus);
   Widok = new TSterowanieWidoku(n_, -1, imgPulpit, srodek);
   connect(Edit1, &QLineEdit::returnPressed, Button12, &QPushButton::click);
-  connect(Button12, &QPushButton::clicked, this, [this] { WykonajZLinii(n_, Edit1); });
+  connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
   // Nothing may leave a Qt slot: a fault of the core is recorded and shown.
   const auto przycisk = [this](QPushButton* b, void (*akcja)(Nastawnia&)) {
     connect(b, &QPushButton::clicked, this, [this, akcja] {
@@ -198,8 +213,10 @@ void DAR07EDU::PodlaczOkna() {
   };
   n_.OnPokazOkno = [this](int32_t i) {
     if (i < 0 || static_cast<size_t>(i) >= n_.OknaPulpitu.size()) return;
-    while (OknaPulpitu.size() < n_.OknaPulpitu.size())
+    while (OknaPulpitu.size() < n_.OknaPulpitu.size()) {
       OknaPulpitu.push_back(new TfrmPulpit(n_, static_cast<int32_t>(OknaPulpitu.size()), this));
+      Mysz->Podlacz(OknaPulpitu.back()->imgPulpit, OknaPulpitu.back()->Tag);
+    }
     TfrmPulpit* o = OknaPulpitu[static_cast<size_t>(i)];
     o->show();
     o->activateWindow();
@@ -237,6 +254,105 @@ void DAR07EDU::PodlaczOkna() {
     }
     return ekrany;
   };
+}
+
+void DAR07EDU::Bezpiecznie(const std::function<void()>& akcja) {
+  try {
+    akcja();
+  } catch (const std::exception& e) {
+    Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
+    PokazBlad(e.what());
+  }
+  if (n_.ZadanieRysowania && n_.OnUniewaznijPulpity) n_.OnUniewaznijPulpity();
+}
+
+// The menus before "Widok": "System", "Nap. nast." and "ANP". Every item with a handler is drawn bold,
+// special commands red; the owner drawing is the panel popup's.
+void DAR07EDU::UtworzMenuGlowne() {
+  menuBar()->setStyle(StylMenu());
+  const auto menu = [this](const char* tytul) {
+    QMenu* m = menuBar()->addMenu(QString::fromUtf8(tytul));
+    m->setStyle(StylMenu());
+    connect(m, &QMenu::hovered, this, [this](QAction* a) {
+      const QByteArray b = a->text().toUtf8();
+      std::string klucz(b.constData(), size_t(b.size()));
+      if (!klucz.empty() && klucz.back() == '*') klucz.pop_back();
+      Bezpiecznie([&] { AppHint(n_, klucz); });
+    });
+    connect(m, &QMenu::aboutToHide, this, [this] { Bezpiecznie([this] { AppHint(n_, ""); }); });
+    return m;
+  };
+  const auto pozycja = [this](QMenu* m, const char* tekst, std::function<void()> akcja) {
+    QAction* a = m->addAction(QString::fromUtf8(tekst));
+    UstawAkcje(a);
+    connect(a, &QAction::triggered, this, [this, akcja] { Bezpiecznie(akcja); });
+    return a;
+  };
+  mmiCzas = menu("System");
+  USTAW1 = pozycja(mmiCzas, "Ustaw czas...*", [this] { USTAW1Click(); });
+  MenuItem4 = pozycja(mmiCzas, "Odśwież stany", [this] { MenuItem4Click(n_); });
+  mmiNN = menu("Nap. nast.");
+  WN1 = pozycja(mmiNN, "Włącz*", [this] { WN1Click(n_); });
+  z1 = pozycja(mmiNN, "Odłącz", [this] { z1Click(n_); });
+  mmiANP = menu("ANP");
+  mmiwANP = pozycja(mmiANP, "Włącz", [this] { mmiwANPClick(n_); });
+  mmioANP = pozycja(mmiANP, "Wyłącz", [this] { mmioANPClick(n_); });
+  // Both wait for a plan, which the plan item chooses.
+  mmiwANP->setEnabled(false);
+  mmioANP->setEnabled(false);
+  mmiProgram = pozycja(mmiANP, "Ustaw plan ANP...", [this] {
+    if (mmiProgramClick(n_)) {
+      mmiwANP->setEnabled(true);
+      mmioANP->setEnabled(true);
+    }
+  });
+  for (QAction* a : menuBar()->actions()) UstawAkcje(a, false);
+}
+
+// "Widok" gets its display toggles above the window items; "Tabliczki" comes last.
+void DAR07EDU::DokonczMenuGlowne() {
+  mmiWidok->setStyle(StylMenu());
+  QAction* pierwsza = mmiWidok->actions().value(0);
+  const auto przelacznik = [this, pierwsza](const char* tekst, void (*akcja)(Nastawnia&, bool)) {
+    auto* a = new QAction(QString::fromUtf8(tekst), mmiWidok);
+    a->setCheckable(true);
+    a->setChecked(true);
+    UstawAkcje(a);
+    mmiWidok->insertAction(pierwsza, a);
+    // The check mark is the item's own: it changes first, the command follows it.
+    connect(a, &QAction::triggered, this, [this, a, akcja] { Bezpiecznie([&] { akcja(n_, a->isChecked()); }); });
+    return a;
+  };
+  numeryzwr1 = przelacznik("Numery zw./wk.", numeryzwr1Click);
+  Numerytorw1 = przelacznik("Numery torów", Numerytorw1Click);
+  NumeryTm1 = przelacznik("Numery Tm", NumeryTm1Click);
+  UstawAkcje(Otwrznoweoknopulpitu1);
+  UstawAkcje(Zapiszukadekranw1);
+  connect(mmiWidok, &QMenu::aboutToHide, this, [this] { Bezpiecznie([this] { AppHint(n_, ""); }); });
+  mmiTabl = menuBar()->addMenu("Tabliczki");
+  mmiTabl->setStyle(StylMenu());
+  mmiTablDodaj = mmiTabl->addAction(QString::fromUtf8("Dodaj..."));
+  mmiTablUsun = mmiTabl->addAction(QString::fromUtf8("Usuń..."));
+  UstawAkcje(mmiTablDodaj);
+  UstawAkcje(mmiTablUsun);
+  connect(mmiTablDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { mmiTablDodajClick(n_); }); });
+  connect(mmiTablUsun, &QAction::triggered, this, [this] { Bezpiecznie([this] { mmiTablUsunClick(n_); }); });
+  for (QAction* a : menuBar()->actions()) UstawAkcje(a, false);
+}
+
+void DAR07EDU::Button12Click() {
+  Bezpiecznie([this] {
+    const QByteArray b = Edit1->text().toUtf8();
+    if (::Button12Click(n_, std::string(b.constData(), size_t(b.size())))) Edit1->clear();
+  });
+}
+
+void DAR07EDU::USTAW1Click() {
+  frmInput->Edit1->clear();
+  frmInput->setWindowTitle("Czas ");
+  const bool ok = frmInput->exec() == QDialog::Accepted;
+  const QByteArray b = frmInput->Edit1->text().toUtf8();
+  ::USTAW1Click(n_, ok, std::string(b.constData(), size_t(b.size())));
 }
 
 void DAR07EDU::Otwrznoweoknopulpitu1Click() {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ class QTimer;
 class TPolePulpitu;
 class TRejestratorWidok;
 class TSterowanieWidoku;
+class TfrmInput;
 class TfrmPulpit;
 class TKlientTCP;
 class TOknoWM;
+class TMyszPulpitu;
 
 class DAR07EDU : public QMainWindow {
   Q_OBJECT
@@ -56,6 +59,18 @@ class DAR07EDU : public QMainWindow {
   void Otwrznoweoknopulpitu1Click();
   void Zapiszukadekranw1Click();
 
+  // The mouse of every panel window, with the popup menus and the train-number dialog.
+  TMyszPulpitu* Mysz = nullptr;
+  // The menu bar's other menus and the items the core reads back (the view toggles' check marks).
+  QMenu *mmiCzas = nullptr, *mmiNN = nullptr, *mmiANP = nullptr, *mmiTabl = nullptr;
+  QAction *USTAW1 = nullptr, *MenuItem4 = nullptr, *WN1 = nullptr, *z1 = nullptr;
+  QAction *mmiwANP = nullptr, *mmioANP = nullptr, *mmiProgram = nullptr;
+  QAction *numeryzwr1 = nullptr, *Numerytorw1 = nullptr, *NumeryTm1 = nullptr;
+  QAction *mmiTablDodaj = nullptr, *mmiTablUsun = nullptr;
+  TfrmInput* frmInput = nullptr;
+  void Button12Click();
+  void USTAW1Click();
+
   void FormCreate();
   bool FormCloseQuery();
   void FormDestroy();
@@ -70,6 +85,10 @@ class DAR07EDU : public QMainWindow {
   void PokazBlad(const std::string& tekst);
   void UtworzPasekPolecen(QWidget* srodek);
   void PodlaczOkna();
+  void UtworzMenuGlowne();
+  void DokonczMenuGlowne();
+  // Runs a core action from a Qt slot: a fault is recorded and shown, never left to Qt.
+  void Bezpiecznie(const std::function<void()>& akcja);
   QWidget* Okno(int32_t indeks);
 
   // The simulator link's connections; they outlive the core's receiver thread.

@@ -6,8 +6,6 @@
 
 #include "common/uslugi.h"
 #include "gui/nastawnia/dar07edu.h"
-#include "gui/nastawnia/frm_input.h"
-#include "gui/nastawnia/frm_numer.h"
 #include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/frm_spec.h"
 #include "gui/nastawnia/frm_start.h"
@@ -38,8 +36,6 @@ int main(int argc, char** argv) {
 
   try {
     DAR07EDU okno(uslugi, folder, parametry);
-    TfrmNumer frmNumer;
-    TfrmInput frmInput;
     TfrmStart frmStart;
     TfrmSPEC frmSPEC;
     if (okno.ZakonczenieZadane()) return 0;

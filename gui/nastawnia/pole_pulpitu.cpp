@@ -1,5 +1,6 @@
 #include "gui/nastawnia/pole_pulpitu.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -37,4 +38,14 @@ void TPolePulpitu::resizeEvent(QResizeEvent* zdarzenie) {
   } catch (const std::exception& e) {
     Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
   }
+}
+
+void TPolePulpitu::mousePressEvent(QMouseEvent* zdarzenie) {
+  if (OnMysz) OnMysz(zdarzenie, Nacisniecie);
+}
+void TPolePulpitu::mouseReleaseEvent(QMouseEvent* zdarzenie) {
+  if (OnMysz) OnMysz(zdarzenie, Zwolnienie);
+}
+void TPolePulpitu::mouseDoubleClickEvent(QMouseEvent* zdarzenie) {
+  if (OnMysz) OnMysz(zdarzenie, Dwuklik);
 }

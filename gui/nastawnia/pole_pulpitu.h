@@ -20,10 +20,17 @@ class TPolePulpitu : public QWidget {
 
   // Runs when the paint box changes its size (the window lays out its scroll bars then).
   std::function<void()> OnResize;
+  // The mouse on the paint box: a press, a release or a double click (which Qt gives in place of the
+  // second press).
+  enum : int { Nacisniecie, Zwolnienie, Dwuklik };
+  std::function<void(QMouseEvent*, int)> OnMysz;
 
  protected:
   void paintEvent(QPaintEvent* zdarzenie) override;
   void resizeEvent(QResizeEvent* zdarzenie) override;
+  void mousePressEvent(QMouseEvent* zdarzenie) override;
+  void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+  void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
   Nastawnia& n_;
