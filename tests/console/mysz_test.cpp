@@ -219,6 +219,33 @@ TEST_F(Mysz, DoubleClickOnASwitchThrowsItTheOtherWay) {
   EXPECT_TRUE(PLinie().empty());
 }
 
+TEST_F(Mysz, DoubleClickOnASemiAutomaticBlockEndByItsState) {
+  TPBL b;
+  b.Nazwa = "Lipno";
+  b.PozycjaX = 30;
+  b.PozycjaY = 4;
+  n.PBLe.push_back(b);
+  struct Przypadek {
+    int32_t stan;
+    Linie polecenia;
+  };
+  for (const Przypadek& p : {Przypadek{0, {"P Lipno Wbl"}}, Przypadek{7, {"P Lipno Poz"}},
+                             Przypadek{12, {"P Lipno Ko"}}, Przypadek{2, {}}, Przypadek{5, {}}}) {
+    Czysc();
+    n.PBLe[0].StanPBL = p.stan;
+    n.OstatniKlik = {-1000, -1000};
+    Dwuklik(30, 4);
+    EXPECT_EQ(PLinie(), p.polecenia) << p.stan;
+    EXPECT_TRUE(n.WybranyPBL.empty());
+  }
+  // In state 2 it finishes a train route being selected at the block end.
+  Czysc();
+  n.PBLe[0].StanPBL = 2;
+  n.WyborPrzebieguPoc = "A";
+  Dwuklik(30, 4);
+  EXPECT_EQ(PLinie(), (Linie{"P A Lipno Pociąg"}));
+}
+
 // A start with StartPoc only, a press on switch Z1 and a double click on E1. Qt gives the first press
 // and then the double click in place of the second press; the original platform gave both presses.
 void Mysz_TrasaZPrzelacznikiem(Mysz& t, bool drugieNacisniecie) {
