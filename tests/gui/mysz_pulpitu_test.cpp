@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "gui/nastawnia/dar07edu.h"
+#include "gui/nastawnia/frm_numer.h"
+#include "gui/nastawnia/frm_pulpit.h"
 #include "gui/nastawnia/pole_pulpitu.h"
 #include "model/nastawnia.h"
 #include "panel/poprawki_pikseli.h"
@@ -111,6 +113,21 @@ TEST_F(MyszPulpitu, BothKindsPossibleOpenTheKindPopupAndItsChoiceRuns) {
   EXPECT_EQ(LinieP(n), (std::vector<std::string>{"P A E1 Manewr"}));
 }
 
+TEST_F(MyszPulpitu, TrainNumberDialogRunsItsCaptionAndTheTypedNumberOnOkOnly) {
+  TOdcinek o;
+  o.NazwaIT = "It2";
+  o.NazwaToru = "2";
+  n.Odcinki.push_back(o);
+  n.BrakTransmisji = 0;
+  TfrmNumer* d = mysz.frmNumer;
+  d->setWindowTitle("It2 Numer:");
+  d->Edit1->setText("12345");
+  d->Button2->click();
+  EXPECT_TRUE(LinieP(n).empty());
+  d->Button1->click();
+  EXPECT_EQ(LinieP(n), (std::vector<std::string>{"P It2 Numer:12345"}));
+}
+
 struct OknoZMenu : ::testing::Test {
   void SetUp() override {
     Aplikacja();
@@ -151,6 +168,22 @@ TEST_F(OknoZMenu, MainMenuHasItsFiveMenusTogglesAndNoHiddenTestControls) {
     EXPECT_NE(b->text(), "Wygeneruj");
     EXPECT_NE(b->text(), "ODBL");
   }
+}
+
+TEST_F(OknoZMenu, AnExtraWindowsPanelOpensTheScreensPopupForItself) {
+  DAR07EDU okno(uslugi, folder.string(), {(folder / "Abc.kvx").string()});
+  okno.Otwrznoweoknopulpitu1Click();
+  ASSERT_EQ(okno.OknaPulpitu.size(), 1u);
+  Nastawnia& n = okno.Rdzen();
+  n.Obrazy.push_back(TObraz{0, 0, "Glowica"});
+  n.ZadanieRysowania = 0;  // the step has painted
+  n.BrakTransmisji = 0;
+  TPolePulpitu* pole = okno.OknaPulpitu[0]->imgPulpit;
+  QTest::mouseClick(pole, Qt::RightButton, {}, QPoint(pole->width() / 2, pole->height() / 2));
+  EXPECT_EQ(n.WybranyObraz, 0);
+  ASSERT_TRUE(okno.Mysz->PopupMenu1->isVisible());
+  EXPECT_EQ(okno.Mysz->PopupMenu1->actions().at(0)->text(), "Glowica");
+  okno.Mysz->PopupMenu1->hide();
 }
 
 }  // namespace
