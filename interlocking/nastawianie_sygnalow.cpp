@@ -228,7 +228,9 @@ void NadzorujOstrzegawczeSBL(Nastawnia& n) {
       s.CzasPonowienia = CzasPonowieniaSygnalu;
       const std::string rozkaz = s.OstatniRozkaz;
       WyslijRozkaz(n, rozkaz);
-    } else if (!s.Ostrzegawczy && f) {
+    } else if (!s.Ostrzegawczy && !s.OstrzezenieStoj && f) {
+      // A distant signal lit at "expect stop" shows no Ostrzegawczy either; lighting it again would
+      // order the same aspect on every turn for as long as the signal ahead stays at stop.
       s.PredkoscNastWyslana = -1;
       s.Ostrzegawczy = 1;
       for (size_t k = 0; k < n.Sygnaly.size(); ++k)

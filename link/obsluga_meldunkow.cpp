@@ -176,6 +176,7 @@ bool MeldunekSygnalu(Nastawnia& n, const std::string& klucz, const std::string& 
   if (i < 0) return true;  // a disc's report (NazwaTarczy) or no such signal: nothing to do
   TSygn& s = n.Sygnaly[i];
   bool ostrzegawcze = false;
+  s.OstrzezenieStoj = slowo == "knos";
   if (slowo == "knpoc") {
     if (s.Typ > 1 && !s.SamoczynnySBL)
       s.Ostrzegawczy = 1;

@@ -58,6 +58,7 @@ struct TSygn {
   uint8_t WolnaDrogaPoc = 0, WolnaDrogaMan = 0;
   uint8_t ZastepczyWlaczony = 0;
   uint8_t Ostrzegawczy = 0;
+  uint8_t OstrzezenieStoj = 0;     // the field last reported the approach aspect "expect stop" (knos)
   uint8_t SamoczynnySBL = 0;       // the loader sets it when Typ is 2
   uint8_t WjazdSBL = 0;            // the loader sets it when Typ > 1 and StartPoc
   uint8_t TrybSm = 0;

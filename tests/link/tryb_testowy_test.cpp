@@ -81,4 +81,20 @@ TEST(TrybTestowyStacji, TheFirstChoiceFreesTheTracksAndTheFieldAnswersARoutesSwi
   EXPECT_TRUE(zwrotnica().LezyMinus);
 }
 
+TEST(TrybTestowyStacji, ADistantSignalLitAtExpectStopIsOrderedOnce) {
+  // The block line's distant signal S1 stands before a signal at stop: it is lit at "expect stop"
+  // once, and its answer does not make the step light it again on every turn.
+  StacjaTestowa s;
+  s.Kroki(1);
+  s.Nowe();
+  s.Kroki(20 * 20);  // 20 s
+  int rozkazy = 0, meldunki = 0;
+  for (const std::string& l : s.Nowe()) {
+    if (l == "R S1_OS1") ++rozkazy;
+    if (l == "M s1_knos") ++meldunki;
+  }
+  EXPECT_EQ(rozkazy, 1);
+  EXPECT_EQ(meldunki, 1);
+}
+
 }  // namespace
