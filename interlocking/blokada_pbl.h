@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Nastawnia;
 
@@ -17,6 +18,12 @@ constexpr int32_t DKO = 6;   // arrival expected without a route
 
 // Applies one block command to the end PBLe[koniec] and its partner.
 void ObsluzPoleceniePBL(Nastawnia& n, int32_t koniec, int32_t polecenie);
+// The partner of the end PBLe[koniec]: the other end that names it as it names the other (the last
+// such), -1 when none. The commands and the step's own changes both go by it.
+int32_t PartnerPBL(const Nastawnia& n, int32_t koniec);
+// Whether the section or switch circuit of that name is occupied; a name of no circuit counts as
+// occupied.
+bool SprawdzZajetosc(const Nastawnia& n, const std::string& nazwa);
 
 // The step's share. Every signal whose train proceed changed since the last step: the block end its
 // route leads to, or whose entry signal it is, follows the change; the open-line crossings of the route

@@ -1,9 +1,10 @@
 // The automatic line-block end object, one per TBLin end; owned by ObiektySBL. It holds the direction
-// logic of its end and tells the core what to do only through its three events.
+// logic of its end and tells the core what to do only through its events.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class TObjSBL {
@@ -16,10 +17,25 @@ class TObjSBL {
   virtual bool Wykonaj(const std::string& polecenie);
   // Whether the command would be taken now, without any effect.
   virtual bool Sprawdz(const std::string& polecenie);
+  // One rule's test: the command is the rule's, the kind is allowed (k0..k2 = 1) and each of Przyjazd,
+  // Wyjazd, ZadanieWyslane, ZadanieOdebrane, Stop is as asked (1 set, -1 clear, 0 any).
+  bool PolecenieDozwolone(const std::string& polecenie, const char* regula, int32_t k0, int32_t k1, int32_t k2,
+                          int32_t cP, int32_t cW, int32_t cZW, int32_t cZO, int32_t cS) const;
+  // The command state machine: the first rule that fits decides; effects only when zastosuj.
+  bool ObsluzPolecenie(const std::string& polecenie, bool zastosuj);
+  // A TD2 reaction that could not finish before is tried again.
+  void ObsluzOczekujace();
+  // The line state TD2 reports for this end, and whether the end is connected to a TD2 line.
+  void UstawStanTD2(int32_t stan);
+  void UstawPolaczenie(bool polaczony);
+  // The first section of the line at this end became occupied or free.
+  void UstawZajetosc(bool zajety);
   // The direction of the line as this end sees it, after the command language changed it: przyjazd,
   // this end receives; wyjazd, it sends; wolny, the line behind a receiving end is free for handing
   // the direction back.
   void UstawKierunek(bool przyjazd, bool wyjazd, bool wolny);
+  // The display time of a direction change ran out: the indicator markers go out.
+  void CzasMinal();
 
   // An indication to carry out for this end: "nwbl", "nzwbl", "dwbl", "dzwbl", "stop", "ostop".
   std::function<void(TObjSBL& sender, const std::string& tekst)> OnKomunikat;
@@ -27,6 +43,9 @@ class TObjSBL {
   std::function<bool(TObjSBL& sender, const std::string& tekst)> OnPozwolenie;
   // A block button for TD2: "WBL", "-WBL", "POZ", "KO".
   std::function<void(TObjSBL& sender, const std::string& kod)> OnPrzycisk;
+  // Something the operator must learn of that no command of theirs caused (an emergency grant made
+  // on the simulator's word); the core records it.
+  std::function<void(TObjSBL& sender, const std::string& tekst)> OnAlarm;
 
   bool SzlakWolny = false;         // line free for a direction change
   int32_t Rodzaj = 0;              // 0 "Eac", 1 "SHL-12", 2 "CBL2010/SBL" (also APO)
@@ -45,4 +64,12 @@ class TObjSBL {
   bool PonowWBL = false;
   bool Oczekuje = false;
   bool WjazdZajety = false;        // the first section of the line at this end is occupied
+
+ private:
+  void Komunikat(TObjSBL& o, const char* tekst) { if (o.OnKomunikat) o.OnKomunikat(o, tekst); }
+  bool Pozwolenie(TObjSBL& o, const char* tekst) { return o.OnPozwolenie && o.OnPozwolenie(o, tekst); }
+  void Przycisk(const char* kod) { if (Polaczony && OnPrzycisk) OnPrzycisk(*this, kod); }
+  bool SprobujPartnera(std::initializer_list<const char*> polecenia);
+  bool Warunek(int32_t regula);
+  void Skutki(int32_t regula);
 };

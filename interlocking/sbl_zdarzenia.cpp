@@ -1,7 +1,9 @@
 #include "interlocking/sbl_zdarzenia.h"
 
 #include "console/polecenia.h"
+#include "console/rejestrator.h"
 #include "interlocking/obj_sbl.h"
+#include "link/pbl_td2.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -31,6 +33,13 @@ bool SBLOnPozwolenie(Nastawnia& n, TObjSBL& sender, const std::string& tekst) {
   return SprawdzPolecenie(n, n.BLinie[sender.IndeksBLin].Nazwa + " " + tekst);
 }
 
-void SBLOnPrzycisk(Nastawnia&, TObjSBL&, const std::string&) {
-  // The TD2 line-block exchange is not in place yet; no button reaches TD2.
+void SBLOnPrzycisk(Nastawnia& n, TObjSBL& sender, const std::string& kod) {
+  if (!MaLinie(n, sender) || !n.pPBLTD2) return;
+  const TBLin& linia = n.BLinie[sender.IndeksBLin];
+  if (linia.LiniaTD2 && !linia.Niepolaczony) n.pPBLTD2->WyslijPrzycisk(1000 + sender.IndeksBLin, kod);
+}
+
+void SBLOnAlarm(Nastawnia& n, TObjSBL& sender, const std::string& tekst) {
+  if (!MaLinie(n, sender)) return;
+  Loguj(n, 'A', n.BLinie[sender.IndeksBLin].Nazwa + ": " + tekst);
 }

@@ -14,3 +14,5 @@ void SBLOnKomunikat(Nastawnia& n, TObjSBL& sender, const std::string& tekst);
 bool SBLOnPozwolenie(Nastawnia& n, TObjSBL& sender, const std::string& tekst);
 // A block button for TD2, pressed for a line end worked together with TD2.
 void SBLOnPrzycisk(Nastawnia& n, TObjSBL& sender, const std::string& kod);
+// Records, as an alarm on the sender's line end, what the end did on the simulator's word alone.
+void SBLOnAlarm(Nastawnia& n, TObjSBL& sender, const std::string& tekst);

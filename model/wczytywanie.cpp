@@ -583,6 +583,7 @@ void TWczytywanie::Blin(TTokeny t) {
   obiekt->OnKomunikat = [&n](TObjSBL& s, const std::string& tekst) { SBLOnKomunikat(n, s, tekst); };
   obiekt->OnPozwolenie = [&n](TObjSBL& s, const std::string& tekst) { return SBLOnPozwolenie(n, s, tekst); };
   obiekt->OnPrzycisk = [&n](TObjSBL& s, const std::string& kod) { SBLOnPrzycisk(n, s, kod); };
+  obiekt->OnAlarm = [&n](TObjSBL& s, const std::string& tekst) { SBLOnAlarm(n, s, tekst); };
   b.ObiektSBL = obiekt.get();
   n_.ObiektySBL.push_back(std::move(obiekt));
   nowy.Zatwierdz();

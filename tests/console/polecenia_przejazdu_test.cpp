@@ -39,8 +39,12 @@ TEST_F(Obiekty, BlockEndTakesEachCommandOnlyInItsStates) {
     EXPECT_EQ(Wykonaj(tekst), p.Przyjete);
     const bool specjalne = p.Slowo == "dpo" || p.Slowo == "dko";
     EXPECT_EQ(potwierdzenie.Pytania.size(), p.Przyjete && specjalne ? 1u : 0u);
+    // The end has no partner here, so the block itself refuses after the command language took it.
+    Linie przyjete{"P " + tekst};
+    if (specjalne) przyjete.push_back("I Potwierdzono polecenie specjalne " + tekst);
+    przyjete.push_back("A Błędne powiązanie blokady liniowej");
     if (p.Przyjete)
-      EXPECT_EQ(Wpisy().back(), (specjalne ? "I Potwierdzono polecenie specjalne " : "P ") + tekst);
+      EXPECT_EQ(Wpisy(), przyjete);
     else
       EXPECT_EQ(Wpisy(), (Linie{"P " + tekst, "I Błąd: nieprawidłowy stan blokady liniowej",
                                 "I Nie można wykonać polecenia: " + tekst}));
