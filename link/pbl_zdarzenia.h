@@ -17,3 +17,6 @@ void PBLOnLog(Nastawnia& n, const std::string& str);
 
 // Binds the four events of n.pPBLTD2 to the handlers above.
 void PodlaczZdarzeniaPBL(Nastawnia& n);
+
+// The local state of a TD2-served semi-automatic end in state s after the simulator reported `stan`.
+int32_t NowyStanPBL(int32_t s, int32_t stan);
