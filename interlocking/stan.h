@@ -34,4 +34,10 @@ struct TStanZaleznosci {
   std::string OstatniBladKroku;
   std::function<void()> OnZakonczProgram;   // the start dialog was closed without "OK"
   std::function<void()> OnKlawiszF12;       // F12 held: the command line takes the focus if it may
+
+  // The ANP cycle: the circuit and the age (ms) of the train number its lookup found last, and the
+  // fault of the plan's last reading (told once, not every cycle).
+  std::string DopasowanaNazwa;
+  int32_t DopasowanyWiek = 0;
+  std::string BladPlanuANP;
 };
