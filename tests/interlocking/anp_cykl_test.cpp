@@ -1,0 +1,289 @@
+// The ANP cycle on a small station: start entries, renumbering, the hold-off, line-block reservations
+// and the route rules' detection, dwell, end-point order, condition and queued-part test, each judged by
+// the recorder lines and the states a user would see.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/polecenia.h"
+#include "interlocking/anp.h"
+#include "interlocking/anp_program.h"
+#include "interlocking/anp_przebiegi.h"
+#include "tests/interlocking/stacja_przebiegow.h"
+#include "tests/model/uslugi_testowe.h"
+
+using namespace stacja;
+
+namespace {
+
+using Linie = std::vector<std::string>;
+
+struct ZRdzeniem {
+  Nastawnia n;
+};
+
+struct Stacja : ZRdzeniem, TStacjaPrzebiegow {
+  Stacja() : TStacjaPrzebiegow(n) {}
+
+  void Plan(const std::string& tekst) {
+    const TPlanANP p = RozbierzPlanANP(tekst);
+    n.ANPStarty = p.Starty;
+    n.ANPPrzebiegi = p.Przebiegi;
+    n.ANPZmiany = p.Zmiany;
+  }
+  // The programme's recorder lines since the last call, without their times.
+  Linie WpisyANP() {
+    Linie w;
+    for (size_t i = widziane; i < n.memLogInfo.size(); ++i) {
+      const std::string& l = n.memLogInfo[i];
+      const std::string t = l.substr(l.find(") ") + 2);
+      if (t.starts_with("I ANP: ")) w.push_back(t.substr(2));
+    }
+    widziane = n.memLogInfo.size();
+    return w;
+  }
+  size_t widziane = 0;
+};
+
+struct CyklANP : ::testing::Test, Stacja {};
+
+// The route from A over track 1 for a train waiting on 0a, or on 3a (an alternative off its path).
+constexpr const char* RegulaA = "przebieg - - - 0 0a|3a - A - E1 x x poc\n";
+
+TEST_F(CyklANP, DetectionAlternativesAreTriedFromTheLast) {
+  struct Wiersz {
+    const char* opis;
+    void (*uklad)(Stacja&);
+    bool nastawia;
+  } wiersze[] = {
+      {"train on 0a, 3a free", [](Stacja&) {}, true},
+      {"3a closed ends the search", [](Stacja& t) { t.n.Odcinki[size_t(t.s3a)].Zamkniety = 1; }, false},
+      {"3a held by a route is passed over", [](Stacja& t) { t.n.Odcinki[size_t(t.s3a)].Zarezerwowany = 1; }, true},
+  };
+  for (const Wiersz& w : wiersze) {
+    Stacja t;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    w.uklad(t);
+    t.Plan(RegulaA);
+    ObsluzANP(t.n);
+    const Linie oczekiwane = w.nastawia ? Linie{"ANP: Nastawianie przebiegu A E1 poc dla 12345"} : Linie{};
+    EXPECT_EQ(t.WpisyANP(), oczekiwane) << w.opis;
+    EXPECT_EQ(bool(t.n.Sygnaly[size_t(t.A)].NastawianiePoc), w.nastawia) << w.opis;
+  }
+}
+
+TEST_F(CyklANP, TheTrainMustHaveStoodForTheDwell) {
+  for (int32_t wiek : {59999, 60000}) {
+    Stacja t;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.n.Odcinki[size_t(t.s0a)].WiekNumeru = wiek;
+    t.Plan("przebieg - - - 1 0a - A - E1 x x poc\n");
+    ObsluzANP(t.n);
+    EXPECT_EQ(t.WpisyANP().size() == 1, wiek >= 60000) << wiek;
+  }
+}
+
+TEST_F(CyklANP, TheOrderSectionSwapsTheFirstTwoEndPoints) {
+  struct Wiersz {
+    const char* naOdcinku;  // on 3a
+    uint8_t trzymany;
+    const char* koniec;
+  } wiersze[] = {
+      {"", 0, "E1"},       // free: the plan's order
+      {"33", 0, "E1"},     // odd after odd
+      {"22", 0, "E2"},     // even after an odd train
+      {"", 1, "E2"},       // held without a route number
+      {"TEST", 0, "E1"},   // no number: no parity
+  };
+  for (const Wiersz& w : wiersze) {
+    Stacja t;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.n.Odcinki[size_t(t.s3a)].NumerPociagu = w.naOdcinku;
+    t.n.Odcinki[size_t(t.s3a)].Zarezerwowany = w.trzymany;
+    t.Plan("przebieg - - - 0 0a - A - E1,E2 x x poc 3a\n");
+    ObsluzANP(t.n);
+    EXPECT_EQ(t.WpisyANP(), Linie{std::string("ANP: Nastawianie przebiegu A ") + w.koniec + " poc dla 12345"})
+        << w.naOdcinku << "/" << int(w.trzymany);
+  }
+}
+
+TEST_F(CyklANP, AConditionNarrowsTheRouteTestNeverWidensIt) {
+  struct Wiersz {
+    const char* opis;
+    const char *c1, *c2;  // the condition sections' numbers
+    bool zamkniety;       // track 1 closed: the route itself cannot be set
+    bool nastawia;
+  } wiersze[] = {
+      {"two free", "", "", false, true},
+      {"two free but the route impossible", "", "", true, false},
+      {"one free, the even occupant agrees with P, the odd train does not", "12346", "", false, false},
+      {"one free, the train itself is listed", "12345", "", false, true},
+      {"none free", "1", "2", false, false},
+  };
+  for (const Wiersz& w : wiersze) {
+    Stacja t;
+    const int32_t c1 = Odcinek(t.n, "c1", {100, 5}, {101, 5}, {102, 5}, {103, 5});
+    const int32_t c2 = Odcinek(t.n, "c2", {100, 7}, {101, 7}, {102, 7}, {103, 7});
+    t.n.Odcinki[size_t(c1)].NumerPociagu = w.c1;
+    t.n.Odcinki[size_t(c2)].NumerPociagu = w.c2;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    if (w.zamkniety)
+      for (int32_t o : {t.t1a, t.t1b}) t.n.Odcinki[size_t(o)].Zamkniety = 1;
+    t.Plan("przebieg - - - 0 0a - A - E1 x x poc c1,c2,0a,P\n");
+    ObsluzANP(t.n);
+    EXPECT_EQ(t.WpisyANP().size() == 1, w.nastawia) << w.opis;
+  }
+}
+
+TEST_F(CyklANP, AQueuedPartHoldsOnlyTheSignalsItNames) {
+  n.Odcinki[size_t(s0a)].NumerPociagu = "12345";
+  Plan(RegulaA);
+  n.PrzebiegiOczekujace = {"AA E11 poc"};
+  EXPECT_TRUE(SprawdzMozliwoscPrzebiegu(n, "A", "E1", "poc", true)) << "A and E1 are not words of that part";
+  n.PrzebiegiOczekujace = {"W1 E1 man"};
+  EXPECT_FALSE(SprawdzMozliwoscPrzebiegu(n, "A", "E1", "poc", true));
+  n.PrzebiegiOczekujace.clear();
+  n.Sygnaly[size_t(B)].WybranyStartPoc = 1;
+  EXPECT_FALSE(SprawdzMozliwoscPrzebiegu(n, "A", "E1", "poc", true)) << "the operator is selecting a route";
+}
+
+TEST_F(CyklANP, PlanTokensThatCannotBeARouteCommandIssueNothing) {
+  for (const char* regula : {"przebieg - - - 0 0a - A - E1 x x pociag\n",          // no kind of the plan
+                             "przebieg - - - 0 0a - \"A E1\" - E1 x x poc\n",      // a blank in a name
+                             "przebieg - - - 0 0a - A - \"E1 W1\" x x poc\n"}) {
+    Stacja t;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.Plan(regula);
+    ObsluzANP(t.n);
+    EXPECT_EQ(t.WpisyANP(), Linie{}) << regula;
+    EXPECT_FALSE(t.n.Sygnaly[size_t(t.A)].NastawianiePoc) << regula;
+  }
+}
+
+TEST_F(CyklANP, StartEntriesNumberUnnamedTrainsOnTheCircuitFound) {
+  n.Odcinki[size_t(t1a)].NazwaToru = "Tor 1";
+  for (int32_t o : {t1a, t1b, t1c}) n.Odcinki[size_t(o)].NumerPociagu = "????";
+  n.ZwrotniceWk[size_t(Z1)].NazwaIT = "1";
+  n.ZwrotniceWk[size_t(Z1)].NumerPociagu = "????";
+  n.Odcinki[size_t(s1a)].NumerPociagu = "777";
+  Plan("start \"Tor 1\" 4521\nstart 1a 999\nstart 2 555\n");
+  ObsluzANP(n);
+  for (int32_t o : {t1a, t1b, t1c}) EXPECT_EQ(n.Odcinki[size_t(o)].NumerPociagu, "4521") << o;
+  EXPECT_EQ(n.ZwrotniceWk[size_t(Z1)].NumerPociagu, "4521");
+  EXPECT_EQ(n.Odcinki[size_t(s1a)].NumerPociagu, "777") << "a train with a number keeps it";
+  EXPECT_EQ(n.Odcinki[size_t(t2a)].NumerPociagu, "") << "a free track gets nothing";
+  EXPECT_TRUE(n.ANPStarty[0].Wykonany);
+  EXPECT_FALSE(n.ANPStarty[2].Wykonany);
+}
+
+TEST_F(CyklANP, RenumberingOnlyAUniqueNumberThatHasStoodLongEnough) {
+  struct Wiersz {
+    const char* opis;
+    const char* naDwojce;  // the number on circuit 2
+    int32_t wiek;
+    bool zmienia;
+  } wiersze[] = {
+      {"unique and old enough", "", 120000, true},
+      {"too young", "", 119999, false},
+      {"the old number stands on another circuit too", "100", 120000, false},
+  };
+  for (const Wiersz& w : wiersze) {
+    Stacja t;
+    for (int32_t o : {t.t1a, t.t1b, t.t1c}) {
+      t.n.Odcinki[size_t(o)].NumerPociagu = "100";
+      t.n.Odcinki[size_t(o)].WiekNumeru = w.wiek;
+    }
+    t.n.Odcinki[size_t(t.t2a)].NumerPociagu = w.naDwojce;
+    // The circuit is written in another letter case than the layout's: names compare by their key.
+    t.n.Odcinki[size_t(t.t1a)].NazwaIT = t.n.Odcinki[size_t(t.t1b)].NazwaIT = t.n.Odcinki[size_t(t.t1c)].NazwaIT = "T1";
+    t.Plan("zmiana t1 - - 2 100 200\n");
+    ObsluzANP(t.n);
+    for (int32_t o : {t.t1a, t.t1b, t.t1c})
+      EXPECT_EQ(t.n.Odcinki[size_t(o)].NumerPociagu, w.zmienia ? "200" : "100") << w.opis;
+    EXPECT_EQ(t.WpisyANP(), w.zmienia ? Linie{"ANP: Zmieniono numer 100 na 200 na odcinku t1"} : Linie{}) << w.opis;
+  }
+}
+
+TEST_F(CyklANP, SixCyclesHeldOffAfterASubstitutionSignalTheSeventhActs) {
+  const std::filesystem::path plik = std::filesystem::path(::testing::TempDir()) / "anp_wstrzymanie.anp";
+  std::ofstream(plik) << "start 1a 4521\n";
+  n.ANPPlan = plik.string();
+  n.Odcinki[size_t(s1a)].NumerPociagu = "????";
+  n.OdliczanieANP = 10000;
+  n.Sygnaly[size_t(A)].ZastepczyWlaczony = 1;
+  ObsluzKrokANP(n, 50);
+  n.Sygnaly[size_t(A)].ZastepczyWlaczony = 0;
+  for (int cykl = 1; cykl <= 6; ++cykl) {
+    ObsluzKrokANP(n, 10000);
+    EXPECT_EQ(n.Odcinki[size_t(s1a)].NumerPociagu, "????") << cykl;
+    EXPECT_EQ(n.WstrzymanieANP, 6 - cykl);
+  }
+  ObsluzKrokANP(n, 10000);
+  EXPECT_EQ(n.Odcinki[size_t(s1a)].NumerPociagu, "4521");
+  EXPECT_EQ(n.OdliczanieANP, 10000);
+}
+
+TEST_F(CyklANP, AReservationLastsThreeCycles) {
+  n.BLinie.resize(1);
+  n.BLinie[0].RezerwacjaANP = "4521";
+  n.BLinie[0].CzasRezerwacjiANP = 30000;
+  for (int cykl = 1; cykl <= 3; ++cykl) {
+    ObsluzANP(n);
+    EXPECT_EQ(n.BLinie[0].RezerwacjaANP.empty(), cykl == 3) << cykl;
+  }
+}
+
+TEST_F(CyklANP, AMissingOrOversizedPlanKeepsTheRulesHeldAndSaysSoOnce) {
+  Plan("start 1a 4521\n");
+  const std::filesystem::path plik = std::filesystem::path(::testing::TempDir()) / "anp_duzy.anp";
+  std::ofstream(plik) << "start 1a 1\n" << std::string(MaksDlugoscLiniiPlanuANP + 1, 'x') << "\n";
+  n.ANPPlan = plik.string();
+  EXPECT_FALSE(CzytajPlanANP(n));
+  EXPECT_FALSE(CzytajPlanANP(n));
+  const Linie w = WpisyANP();
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_TRUE(w[0].starts_with("ANP: Wiersz 2 planu ")) << w[0];
+  ASSERT_EQ(n.ANPStarty.size(), 1u);
+  EXPECT_EQ(n.ANPStarty[0].Numer, "4521");
+  n.ANPPlan = (std::filesystem::path(::testing::TempDir()) / "anp_brak.anp").string();
+  EXPECT_FALSE(CzytajPlanANP(n));
+  EXPECT_EQ(WpisyANP().size(), 1u);
+  EXPECT_EQ(n.ANPStarty[0].Numer, "4521");
+}
+
+TEST_F(CyklANP, TheMenuAsksAboutAPlanNamedForAnotherStation) {
+  DialogiStartu dialogi;
+  n.Uslugi.Dialogi = &dialogi;
+  n.NazwaStacji = "Kolejowo";
+  const std::filesystem::path plik = std::filesystem::path(::testing::TempDir()) / "Borek.anp";
+  std::ofstream(plik) << "start 1a 4521\n";
+  dialogi.WybranyPlik = plik.string();
+  for (int32_t odpowiedz : {MB::IDNO, MB::IDYES}) {
+    dialogi.Komunikaty.clear();
+    dialogi.OdpowiedzNaPytanie = odpowiedz;
+    EXPECT_EQ(mmiProgramClick(n), odpowiedz == MB::IDYES);
+    ASSERT_EQ(dialogi.Komunikaty.size(), 1u);
+    EXPECT_EQ(dialogi.Komunikaty[0].Tytul, "Niezgodna nazwa");
+    EXPECT_EQ(n.ANPPlan, odpowiedz == MB::IDYES ? plik.string() : "");
+    EXPECT_EQ(n.ANPStarty.size(), odpowiedz == MB::IDYES ? 1u : 0u);
+  }
+  EXPECT_EQ(WpisyANP(), Linie{"ANP: Ustawiono plan " + plik.string()});
+  EXPECT_EQ(dialogi.Filtry, (Linie{"*.anp|*.anp", "*.anp|*.anp"}));
+}
+
+TEST_F(CyklANP, TheCycleNeverOpensADialogAndKeepsTheRulesWithoutAPlan) {
+  DialogiStartu dialogi;
+  n.Uslugi.Dialogi = &dialogi;
+  Plan("start 1a 4521\n");
+  n.Odcinki[size_t(s1a)].NumerPociagu = "????";
+  n.OdliczanieANP = 50;
+  ObsluzKrokANP(n, 50);
+  EXPECT_TRUE(dialogi.Filtry.empty());
+  EXPECT_EQ(WpisyANP(), Linie{"ANP: Nie wybrano planu; obowiązują dotychczasowe reguły"});
+  EXPECT_EQ(n.Odcinki[size_t(s1a)].NumerPociagu, "4521");
+}
+
+}  // namespace
