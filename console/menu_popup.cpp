@@ -6,6 +6,8 @@
 #include "console/wybor_przebiegu.h"
 #include "console/mysz.h"
 #include "interlocking/obj_sbl.h"
+#include "link/pbl_td2.h"
+#include "model/klucz.h"
 #include "model/nastawnia.h"
 
 namespace {
@@ -58,6 +60,37 @@ TMenuPopup TylkoPociag(Nastawnia& n, const std::string& wybor) {
   TMenuPopup m = Naglowek(n, wybor);
   m.push_back(UtworzPozycjeMenu(n, "Pociag", true, TAkcjaMenu::Pociag, false));
   return m;
+}
+
+// The TD2 line of the popup's end: the last semi-automatic end of the selected name, else 1000 + the
+// last automatic end of the selected name; -1 when neither.
+int32_t LiniaTD2Wyboru(const Nastawnia& n) {
+  int32_t linia = -1;
+  const std::string pbl = KluczNazwy(n, n.WybranyPBL);
+  for (size_t i = 0; i < n.PBLe.size(); ++i)
+    if (KluczNazwy(n, n.PBLe[i].Nazwa) == pbl) linia = int32_t(i);
+  if (linia >= 0) return linia;
+  const std::string blin = KluczNazwy(n, n.WybranyBLin);
+  for (size_t i = 0; i < n.BLinie.size(); ++i)
+    if (KluczNazwy(n, n.BLinie[i].Nazwa) == blin) linia = 1000 + int32_t(i);
+  return linia;
+}
+
+void PolaczLinieTD2(Nastawnia& n) {
+  const int32_t linia = LiniaTD2Wyboru(n);
+  if (linia < 0 || !n.pPBLTD2) return;
+  // A sending end connected anew asks for its direction again once the connection is up.
+  const std::string blin = KluczNazwy(n, n.WybranyBLin);
+  for (TBLin& b : n.BLinie)
+    if (b.ObiektSBL && KluczNazwy(n, b.Nazwa) == blin) b.ObiektSBL->PonowWBL = true;
+  n.pPBLTD2->WybierzLinie(linia);
+}
+
+void RozlaczLinieTD2(Nastawnia& n) {
+  const int32_t linia = LiniaTD2Wyboru(n);
+  if (linia < 0 || !n.pPBLTD2) return;
+  n.pPBLTD2->RozlaczLinie(linia);
+  if (linia < 1000) n.PBLe[size_t(linia)].StanPBL = 0;
 }
 
 }  // namespace
@@ -241,8 +274,11 @@ void UruchomPozycjeMenu(Nastawnia& n, const TPozycjaMenu& p) {
       PrzejdzDoObrazu(n, n.WybranyObraz, p.Tag);
       break;
     case TAkcjaMenu::TD2Polacz:
+      PolaczLinieTD2(n);
+      break;
     case TAkcjaMenu::TD2Rozlacz:
-      // The TD2 line-block component has no line choice of its own yet: nothing is sent.
+      RozlaczLinieTD2(n);
+      break;
     case TAkcjaMenu::Numer:
     case TAkcjaMenu::Brak:
       break;

@@ -1,6 +1,7 @@
 #include "link/pbl_td2.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ json Parsuj(std::string_view tekst) {
   return json::parse(tekst.begin(), tekst.end(), nullptr, false);
 }
 
-// A member of the expected type, else the default: a peer's mis-shaped entry is read as absent.
+// A member of the expected type, else the default: a missing member is read as absent.
 std::string Tekst(const json& o, const char* klucz) {
   const auto it = o.find(klucz);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -30,6 +31,17 @@ std::string Tekst(const json& o, const char* klucz) {
 int64_t Liczba(const json& o, const char* klucz, int64_t domyslna) {
   const auto it = o.find(klucz);
   return it != o.end() && it->is_number_integer() ? it->get<int64_t>() : domyslna;
+}
+
+// Whether every named member present has the type the service sends; an entry that does not is
+// skipped whole rather than read with guessed values (a uid given as text is no disconnection).
+bool Ksztalt(const json& o, std::initializer_list<const char*> teksty, std::initializer_list<const char*> liczby) {
+  if (!o.is_object()) return false;
+  for (const char* k : teksty)
+    if (const auto it = o.find(k); it != o.end() && !it->is_string()) return false;
+  for (const char* k : liczby)
+    if (const auto it = o.find(k); it != o.end() && !it->is_number_integer()) return false;
+  return true;
 }
 
 }  // namespace
@@ -144,7 +156,7 @@ void TPBLTD2::ObsluzLinie(const std::string& tekst) {
   const json j = Parsuj(tekst);
   if (j.is_array()) {
     for (const json& e : j) {
-      if (!e.is_object()) continue;
+      if (!Ksztalt(e, {"scenery", "hash", "line", "id"}, {})) continue;
       LinieZdalne.push_back({Tekst(e, "scenery"), Tekst(e, "hash"), Tekst(e, "line"), Tekst(e, "id")});
     }
   }
@@ -165,7 +177,7 @@ void TPBLTD2::ObsluzStany(const std::string& tekst) {
   const auto it = j.find(Sceneria);
   if (it == j.end() || !it->is_array()) return;
   for (const json& e : *it) {
-    if (!e.is_object()) continue;
+    if (!Ksztalt(e, {"id", "elementName"}, {"lineTracks"})) continue;
     const std::string nazwa = Tekst(e, "elementName");
     const std::string id = Tekst(e, "id");
     if (Wybrana >= 0 && Wybrana < int32_t(LinieWlasne.size()) && LinieWlasne[Wybrana].elementName == nazwa &&
@@ -181,7 +193,7 @@ void TPBLTD2::ObsluzStany(const std::string& tekst) {
     if (statusy == e.end() || !statusy->is_array()) continue;
     for (size_t k = 0; k < statusy->size(); ++k) {
       const json& s = (*statusy)[k];
-      if (!s.is_object()) continue;
+      if (!Ksztalt(s, {"connectedWith"}, {"signalBlockUID", "state"})) continue;
       const std::string uid = std::to_string(Liczba(s, "signalBlockUID", -1));
       const int32_t stan = int32_t(Liczba(s, "state", 0));
       for (size_t li = 0; li < LinieWlasne.size(); ++li) {

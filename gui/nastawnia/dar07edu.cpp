@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCursor>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -33,6 +34,7 @@
 #include "panel/uklad_okien.h"
 #include "panel/widoki.h"
 #include "link/odbior_linii.h"
+#include "link/pbl_td2.h"
 #include "platform/klient_tcp.h"
 #include "platform/okno_wm.h"
 #include "platform/plotno_qt.h"
@@ -84,6 +86,7 @@ DAR07EDU::DAR07EDU(const TUslugi& uslugi, std::string folderProgramu, std::vecto
   connect(Timer1, &QTimer::timeout, this, &DAR07EDU::Timer1Timer);
 
   FormCreate();
+  PodlaczMenuLiniiTD2();
   // The receiver thread, made by the creation, wakes this window for each line it has read; the line
   // is handled here, between steps, while the thread waits.
   if (n_.WatekOdbioru)
@@ -114,6 +117,7 @@ DAR07EDU::~DAR07EDU() {
   n_.OnEkrany = nullptr;
   n_.OnZakonczProgram = nullptr;
   n_.OnKlawiszF12 = nullptr;
+  if (n_.pPBLTD2) n_.pPBLTD2->OnMenu = nullptr;
   // The mouse object lets go of the core's hook before the core goes.
   delete Mysz;
   Mysz = nullptr;
@@ -433,4 +437,31 @@ void DAR07EDU::resizeEvent(QResizeEvent* zdarzenie) {
 
 void DAR07EDU::PokazBlad(const std::string& tekst) {
   if (n_.Uslugi.Dialogi) n_.Uslugi.Dialogi->MessageBox(TytulPulpitu, tekst, MB::OK | MB::ICONERROR);
+}
+
+void DAR07EDU::PodlaczMenuLiniiTD2() {
+  if (!n_.pPBLTD2) return;
+  MenuLiniiTD2 = new QMenu(this);
+  // Closing without a choice lets the component drop the selection a second later.
+  connect(MenuLiniiTD2, &QMenu::aboutToHide, this, [this] {
+    try {
+      if (n_.pPBLTD2) n_.pPBLTD2->MenuLiniiClose();
+    } catch (const std::exception& e) {
+      Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
+    }
+  });
+  n_.pPBLTD2->OnMenu = [this](const std::vector<std::string>& pozycje) {
+    MenuLiniiTD2->clear();
+    for (const std::string& p : pozycje) {
+      QAction* a = MenuLiniiTD2->addAction(QString::fromUtf8(p.data(), qsizetype(p.size())));
+      connect(a, &QAction::triggered, this, [this, p] {
+        try {
+          if (n_.pPBLTD2) n_.pPBLTD2->MenuLiniiClick(p);
+        } catch (const std::exception& e) {
+          Loguj(n_, 'A', std::string("Błąd programu: ") + e.what());
+        }
+      });
+    }
+    MenuLiniiTD2->popup(QCursor::pos());
+  };
 }

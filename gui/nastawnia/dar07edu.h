@@ -95,6 +95,9 @@ class DAR07EDU : public QMainWindow {
   std::unique_ptr<TKlientTCP> TCPClient;
   std::unique_ptr<TOknoWM> OknoWM;
   void PodlaczLacze();
+  // The popup of remote TD2 lines that the line-block component opens at the mouse cursor.
+  QMenu* MenuLiniiTD2 = nullptr;
+  void PodlaczMenuLiniiTD2();
   void PokazBladPolaczenia();
 
   Nastawnia n_;
