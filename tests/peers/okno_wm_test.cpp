@@ -16,31 +16,9 @@
 #include <QTemporaryDir>
 
 #include "link/transport_lacza.h"
+#include "tests/peers/petla_qt.h"
 
 namespace {
-
-QCoreApplication& Aplikacja() {
-  static int argc = 1;
-  static char nazwa[] = "test_peers";
-  static char* argv[] = {nazwa, nullptr};
-  static QCoreApplication* a = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-  return *QCoreApplication::instance();
-}
-
-// Runs the event loop until the condition holds or 2 s have passed.
-bool Czekaj(const std::function<bool()>& warunek) {
-  QElapsedTimer t;
-  t.start();
-  while (!warunek() && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return warunek();
-}
-
-// Lets the event loop run for ms, for what must not arrive.
-void Przetworz(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 struct Rekord {
   uint32_t dwData;
