@@ -36,6 +36,11 @@ void WlaczTrybTestowy(Nastawnia& n) {
     DodajMeldunekGeneratora(n, nazwaIT + "_zwl", numer / 10 * 10);
     ++numer;
   };
-  for (const TOdcinek& o : n.Odcinki) zglos(o.NazwaIT);
+  // A section named for several circuits ("T1,T1a,T1b") has each of them freed, or its track would
+  // stay occupied for good.
+  for (const TOdcinek& o : n.Odcinki) {
+    zglos(o.NazwaIT);
+    for (const std::string& inna : o.InneNazwyIT) zglos(inna);
+  }
   for (const TZwWk& z : n.ZwrotniceWk) zglos(z.NazwaIT);
 }

@@ -3,6 +3,7 @@
 // the generator answering its switch order after 3000 ms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -57,7 +58,10 @@ TEST(TrybTestowyStacji, TheFirstChoiceFreesTheTracksAndTheFieldAnswersARoutesSwi
   EXPECT_EQ(s.n.BrakTransmisji, 0);
   s.Kroki(2);
   for (const TOdcinek& o : s.n.Odcinki) EXPECT_EQ(o.NumerPociagu, "") << o.NazwaIT;  // every track turned free
-  s.Nowe();
+  // Each circuit of a section named for several is freed too.
+  const Linie zwolnienia = s.Nowe();
+  for (const char* m : {"M T1_zwl", "M T1a_zwl", "M T1b_zwl"})
+    EXPECT_NE(std::find(zwolnienia.begin(), zwolnienia.end(), m), zwolnienia.end()) << m;
 
   // The route's switch is ordered at once and lies in its new position 3000 ms later.
   ASSERT_TRUE(WykonajPolecenie(s.n, "A J2 pociag", false, TZrodloPolecenia::Operator));
