@@ -75,6 +75,8 @@ struct SesjaWM : ::testing::Test {
   }
   // The texts of the order records MaSzyna got, with their codes: "9 odswit".
   Linie Rozkazy() {
+    Czekaj([this] { return !doMaszyny.empty(); });
+    Przetworz(50);
     Linie w;
     for (const auto& [d, b] : doMaszyny)
       if (b.size() >= 9) w.push_back(std::to_string(uint8_t(b[4])) + " " + b.substr(9, uint8_t(b[8])));
@@ -87,7 +89,6 @@ TEST_F(SesjaWM, HandshakeSwitchAndClock) {
   EXPECT_EQ(n.Caption, "DAR07EDU");
   Wyslij(RekordTekstu(2, "gotow_kolejowo"));
   EXPECT_EQ(n.BrakTransmisji, 0);
-  Przetworz(100);
   EXPECT_EQ(Rozkazy(), (Linie{"9 odswit"}));
 
   // The refreshed state: every circuit free.
@@ -97,7 +98,6 @@ TEST_F(SesjaWM, HandshakeSwitchAndClock) {
   ASSERT_TRUE(WykonajPolecenie(n, "3 minus", false, TZrodloPolecenia::Operator))
       << ::testing::PrintToString(Teksty(n.memLogInfo));
   Kroki(1);
-  Przetworz(100);
   EXPECT_EQ(Rozkazy(), (Linie{"2 3-"}));
   // MaSzyna echoes the order at once; the switch is taken to lie there 3000 ms later.
   Wyslij(RekordTekstu(2, "3-"));

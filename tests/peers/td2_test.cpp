@@ -97,7 +97,7 @@ struct SesjaTD2 {
   }
   // The lines the server has received since the last call.
   Linie Odebrane() {
-    serwer.Czytaj(100);
+    serwer.Czytaj(300);
     Linie w;
     w.swap(serwer.Odebrane);
     Wszystkie.insert(Wszystkie.end(), w.begin(), w.end());
@@ -173,16 +173,17 @@ TEST(SesjaTD2, HandshakeStateSwitchDigestAndDrop) {
   // The server goes: the disconnect is an alarm, orders are refused.
   s.n.memLogInfo.clear();
   s.serwer.Zamknij();
+  // The step that takes the status line sets the reconnect countdown and lowers it once.
   const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (s.klient.Polaczony() && std::chrono::steady_clock::now() < koniec) s.Kroki(1);
-  s.Kroki(2);  // the thread's news is taken after one step, its status line at the next
+  while (Tylko(Teksty(s.n.memLogInfo), {"A Rozłączony"}).empty() && std::chrono::steady_clock::now() < koniec)
+    s.Kroki(1);
   EXPECT_EQ(s.n.BrakTransmisji, 1);
   EXPECT_EQ(Teksty(s.n.memLogInfo), (Linie{"A Rozłączony"}));
   EXPECT_TRUE(Tylko(s.Wszystkie, {"GetState"}) == Linie{"GetState"});
 
   // 10000 ms later the client connects again, and a new handshake confirms the link.
   s.n.memLogInfo.clear();
-  s.Kroki(198);  // the countdown was set, and first lowered, by the step that took the status line
+  s.Kroki(198);
   EXPECT_TRUE(Tylko(Teksty(s.n.memLogInfo), {"I Inicjowanie"}).empty());
   s.Kroki(1);
   ASSERT_TRUE(s.serwer.Akceptuj());
