@@ -240,7 +240,7 @@ void NadzorujZaleznosci(Nastawnia& n, int32_t dt) {
 void KrokUrzadzenPrzejazdow(Nastawnia& n, int32_t dt) {
   if (!n.TrybLacza.TD2TCP || n.BrakTransmisji) return;
   for (size_t i = 0; i < n.ObiektyPrzej.size(); ++i)
-    if (n.ObiektyPrzej[i]) n.ObiektyPrzej[i]->Krok(dt);
+    if (n.ObiektyPrzej[i]) n.ObiektyPrzej[i]->Krok(n, dt);
 }
 
 // 22. The automatic TD2 mode's next connection attempt.

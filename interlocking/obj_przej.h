@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+struct Nastawnia;
+
 class TObjPrzej {
  public:
   // zamykanieWyslane: the closing orders count as sent, so that the first steps send the opening orders
@@ -37,6 +39,10 @@ class TObjPrzej {
   int32_t Odliczanie = 0;          // ms between the road signals and the barriers
 
   // The step's share in the TD2 mode while the link is confirmed: orders the devices towards the
-  // close demand and folds their state into the crossing's.
-  void Krok(int32_t dt);
+  // close demand (road signals first, the right barrier 13 s later, the left one once the right one is
+  // down; both barriers up at once and the road signals off once both are up).
+  void Krok(Nastawnia& n, int32_t dt);
+  // Folds the devices' last reports into the crossing's closed and open states and copies a change into
+  // the crossing's record.
+  void UstawStanPrzejazdu(Nastawnia& n);
 };

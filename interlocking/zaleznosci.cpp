@@ -355,3 +355,7 @@ bool SygnalMaZaleznoscKoncowa(const Nastawnia& n, int32_t sygnal) {
   const TSygn& s = n.Sygnaly[size_t(sygnal)];
   return s.Zaleznosc50 || s.Zaleznosc100 || s.ZaleznoscDZ;
 }
+
+bool DefinicjaDZAktywna(const Nastawnia& n, const TDefSygnDZ& d) {
+  return AktywnaDlaNastawianego(n, d) || AktywnaDlaUtwierdzonego(n, d);
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct Nastawnia;
+class TDefSygnDZ;
 
 // Flank protection of switch `zwrotnica` passed in plus or minus by a train (poc) or shunting (man) route.
 // Satisfiable now (true when no definition applies):
@@ -26,6 +27,8 @@ void ZastosujZaleznosciDZ(Nastawnia& n, int32_t sygnal, bool zwto, bool zwtom, b
                           bool preferujSpelnione);
 // The selected definition is fulfilled in place (and, for an overlap, its end section is usable).
 bool SprawdzUtwierdzenieDZ(const Nastawnia& n, int32_t sygnal, bool zwto, bool zwtom, bool d50, bool d100);
+// The definition works for its signal now: a route of its kind is being set there or is locked.
+bool DefinicjaDZAktywna(const Nastawnia& n, const TDefSygnDZ& d);
 
 // Whether section `odcinek` may join a route from `sygnalStartowy`: not held by a locked dependency, not
 // claimed by another signal's overlap, not listed by a dependency of a route being set.
