@@ -1,6 +1,7 @@
 #include "interlocking/przejazdy_krok.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "common/vu_teksty.h"
@@ -75,7 +76,14 @@ void WlaczSSPPoZmianieSygnalu(Nastawnia& n, int32_t sygnal) {
   if (!Sygnal(n, s.NastepnySygnal)) return;
   const bool aktywuj = s.OdcinekStartowy == -1 ||
                        (Odcinek(n, s.OdcinekStartowy) && przebiegi::Zajety(n.Odcinki[size_t(s.OdcinekStartowy)]));
-  WyswSygnZbl(n, sygnal, s.NastepnySygnal, aktywuj);
+  const int64_t opoznienie = int64_t(WyswSygnZbl(n, sygnal, s.NastepnySygnal, aktywuj)) * 1000;
+  // The aspect transmission switches the crossings on itself and waits their closing delay; when it
+  // was held back (orders to this signal still spaced) this pass switches them on first, and the
+  // signal must then wait here, or its proceed aspect would go out before the crossing is closed.
+  TSygn& g = n.Sygnaly[size_t(sygnal)];
+  if (opoznienie > 0 && g.WolnaDrogaPoc && g.PredkoscWyslana == 0)
+    g.CzasOczekiwaniaSSP = int32_t(std::clamp<int64_t>(std::max<int64_t>(opoznienie, g.CzasOczekiwaniaSSP), 0,
+                                                       std::numeric_limits<int32_t>::max()));
 }
 
 void WlaczSSPPrzedSygnalami(Nastawnia& n) {

@@ -60,15 +60,17 @@ TEST_F(Transmisja, TheTrainAspectWaitsForTheSSPToClose) {
       s.CzasPonowienia = std::numeric_limits<int32_t>::max();
     }
     TPrzejazdSz& c = k.n.PrzejazdySz.emplace_back();
+    c.Nazwa = "SSP1";
     c.Opis = "km 3,2";
     c.WSSP[0].Od = {0};
     c.WSSP[0].Do = {1};
     c.WSSP[0].Opoznienie = p.Sekundy;
     TSygn& a = k.n.Sygnaly[0];
     a.WolnaDrogaPoc = 1, a.PredkoscPrzebiegu = 160, a.NastepnySygnal = 1, a.CzasKontroli = 15000;
+    a.ZnacznikKroku1 = 1;  // as when the step's own clearing pass set it, after the pass over changed signals
     k.Krok();
     EXPECT_EQ(k.n.Sygnaly[0].CzasOczekiwaniaSSP, p.Oczekiwanie);
-    EXPECT_TRUE(k.Rozkazy().empty());
+    EXPECT_EQ(k.Rozkazy(), std::vector<std::string>{"SSP1_zamykaj"}) << "the crossing, not the signal";
     if (p.Sekundy != 30) continue;
     k.Kroki(599);
     EXPECT_TRUE(k.Rozkazy().empty());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,30 @@ TEST(SSP, AClearedSignalWithoutStartSectionSwitchesOnInTheStep) {
   EXPECT_EQ(s.n.Sygnaly[size_t(s.A)].ZnacznikKroku1, 1);
   const Linie r = s.Rozkazy();
   EXPECT_NE(std::find(r.begin(), r.end(), "SSP1_zamykaj"), r.end());
+}
+
+// A signal whose orders are still spaced when it clears has its crossing switched on by the pass over
+// changed signals before its transmission looks: its proceed aspect still waits the closing delay.
+TEST(SSP, AHeldBackAspectStillWaitsTheClosingDelay) {
+  ZSSP s;
+  s.Slot(1, {s.A}, {s.B}, 30);
+  for (int32_t i : {s.A, s.B}) {
+    TSygn& g = s.n.Sygnaly[size_t(i)];
+    g.RodzajSygnalizatora = 2, g.StartPoc = g.KoniecPoc = 1;
+    g.CzasPonowienia = std::numeric_limits<int32_t>::max();
+  }
+  TSygn& a = s.n.Sygnaly[size_t(s.A)];
+  a.WolnaDrogaPoc = 1, a.PredkoscPrzebiegu = 160, a.OdstepRozkazow = 1000;
+  s.Krok();
+  EXPECT_EQ(s.n.Sygnaly[size_t(s.A)].CzasOczekiwaniaSSP, 30000);
+  int32_t ms = 50;
+  bool wyslany = false;
+  for (; ms <= 40000 && !wyslany; ms += 50) {
+    for (const std::string& r : s.Rozkazy()) wyslany = wyslany || r == "A_s5";
+    if (!wyslany) s.Krok();
+  }
+  EXPECT_TRUE(wyslany);
+  EXPECT_GE(ms, 31000);
 }
 
 TEST(SSP, ClosingAndOpeningOrdersWithTheirWarningSignals) {
