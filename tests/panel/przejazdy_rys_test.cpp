@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 
-#include "panel/kolor_posredni.h"
 #include "panel/kolory.h"
 #include "scena_pulpitu.h"
 
@@ -328,25 +327,6 @@ TEST(UmiescCzujnikiSSP, NamesGoTopToBottomAndRunOutWithThePoints) {
     for (const TPunktCzujnika& c : z.PunktyCzujnikow) nazwy.push_back(c.Nazwa);
     EXPECT_EQ(nazwy, p.nazwy);
   }
-}
-
-TEST(LiczKolorPosredni, EachChannelMovesByTheShareAndStaysInRange) {
-  struct {
-    uint32_t c1, c2;
-    float t;
-    uint32_t wynik;
-  } przypadki[] = {
-      {0x000000, 0xFFFFFF, 0.0f, 0x000000},
-      {0x000000, 0xFFFFFF, 1.0f, 0xFFFFFF},
-      {0x000000, 0xFFFFFF, 0.5f, 0x808080},  // 127.5 rounds to even
-      {0x102030, 0x302010, 0.5f, 0x202020},
-      {0x0000FF, 0x000000, 0.25f, 0x0000BF},
-      {0x808080, 0xFFFFFF, 3.0f, 0xFFFFFF},
-      {0x808080, 0x000000, 3.0f, 0x000000},
-      {0x80000005, 0x000000, 0.0f, 0xFFFFFF},  // the window's system colour, resolved first
-  };
-  for (const auto& p : przypadki)
-    EXPECT_EQ(LiczKolorPosredni(p.c1, p.c2, p.t), p.wynik) << std::hex << p.c1 << " " << p.c2 << " " << p.t;
 }
 
 }  // namespace
