@@ -9,6 +9,7 @@
 #include "console/mysz.h"
 #include "console/wybor_przebiegu.h"
 #include "interlocking/obj_sbl.h"
+#include "link/pbl_td2.h"
 #include "tests/console/obiekty_pomoc.h"
 #include "tests/interlocking/stacja_przebiegow.h"
 
@@ -244,6 +245,46 @@ TEST_F(Mysz, DoubleClickOnASemiAutomaticBlockEndByItsState) {
   n.WyborPrzebieguPoc = "A";
   Dwuklik(30, 4);
   EXPECT_EQ(PLinie(), (Linie{"P A Lipno Pociąg"}));
+}
+
+TEST_F(Mysz, Td2ItemsJoinAndPartTheLineOfTheEnd) {
+  n.TrybLacza.TD2TCP = 1;
+  n.pPBLTD2 = std::make_unique<TPBLTD2>();
+  std::vector<std::string> wyslane;
+  n.pPBLTD2->OnTxKom = [&](const std::string& s) { wyslane.push_back(s); };
+  TPBL b;
+  b.Nazwa = "Lipno";
+  b.PozycjaX = 30;
+  b.Zewnetrzna = 1;
+  b.StanPBL = 5;
+  n.PBLe.push_back(b);
+  n.pPBLTD2->DodajLinie(0, "Lipno", 1);
+  n.pPBLTD2->LinieWlasne[0].signalBlockUID = "uid7";
+  TOtwarcieMenu m = Prawy(30, 0);
+  ASSERT_GE(m.Pozycje.size(), 3u);
+  EXPECT_EQ(m.Pozycje[m.Pozycje.size() - 2].Caption, "TD2Pol >");
+  EXPECT_EQ(m.Pozycje.back().Caption, "TD2Rozl");
+  UruchomPozycjeMenu(n, m.Pozycje.back());
+  EXPECT_EQ(wyslane, (Linie{"/bl rozłącz uid7"}));
+  EXPECT_EQ(n.PBLe[0].StanPBL, 0);
+  // An automatic block end is line 1000 + its index, and joining it asks its block again.
+  TObjSBL sbl;
+  TBLin l;
+  l.Nazwa = "Borek";
+  l.PozycjaX = 2;
+  l.LiniaTD2 = 1;
+  l.ObiektSBL = &sbl;
+  n.BLinie.push_back(l);
+  n.pPBLTD2->DodajLinie(1000, "Borek", 1);
+  Zamknij();
+  wyslane.clear();
+  m = Prawy(2, 0);
+  ASSERT_EQ(m.Pozycje.back().Caption, "TD2Rozl");
+  UruchomPozycjeMenu(n, m.Pozycje[m.Pozycje.size() - 2]);
+  EXPECT_TRUE(sbl.PonowWBL);
+  UruchomPozycjeMenu(n, m.Pozycje.back());
+  EXPECT_EQ(wyslane, (Linie{"/bl rozłącz "}));
+  n.BLinie.clear();
 }
 
 // A start with StartPoc only, a press on switch Z1 and a double click on E1. Qt gives the first press
