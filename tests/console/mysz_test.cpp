@@ -282,6 +282,8 @@ TEST_F(Mysz, Td2ItemsJoinAndPartTheLineOfTheEnd) {
   ASSERT_EQ(m.Pozycje.back().Caption, "TD2Rozl");
   UruchomPozycjeMenu(n, m.Pozycje[m.Pozycje.size() - 2]);
   EXPECT_TRUE(sbl.PonowWBL);
+  EXPECT_EQ(wyslane, (Linie{"/bl linie", "/bl stany"})) << "the remote lines are asked for";
+  wyslane.clear();
   UruchomPozycjeMenu(n, m.Pozycje.back());
   EXPECT_EQ(wyslane, (Linie{"/bl rozłącz "}));
   n.BLinie.clear();
