@@ -286,4 +286,32 @@ TEST_F(CyklANP, TheCycleNeverOpensADialogAndKeepsTheRulesWithoutAPlan) {
   EXPECT_EQ(n.Odcinki[size_t(s1a)].NumerPociagu, "4521");
 }
 
+TEST_F(CyklANP, ALineReservedForAnotherTrainHoldsTheRuleOff) {
+  n.BLinie.resize(2);
+  n.BLinie[0].Nazwa = "Szl", n.BLinie[0].NazwaDrugiego = "Lzs", n.BLinie[0].Partner = 1;
+  n.BLinie[1].Nazwa = "Lzs", n.BLinie[1].NazwaDrugiego = "Szl", n.BLinie[1].Partner = 0;
+  n.BLinie[0].SygnalWyjazdowy = E1;
+  n.Odcinki[size_t(s0a)].NumerPociagu = "12345";
+  Plan("przebieg - - - 0 0a - A - Szl x x poc\n");
+  struct Wiersz {
+    const char* zarezerwowanyDla;
+    int32_t pozostalo;
+    const char* potem;
+    int32_t pozostaloPotem;
+  } wiersze[] = {
+      {"54321", 20000, "54321", 20000},  // another train's, still running: nothing changes
+      {"54321", 0, "12345", 30000},      // run out: taken over
+      {"12345", 5000, "12345", 30000},   // its own: renewed
+  };
+  for (const Wiersz& w : wiersze) {
+    for (TBLin& b : n.BLinie) b.RezerwacjaANP = w.zarezerwowanyDla, b.CzasRezerwacjiANP = w.pozostalo;
+    ObsluzANPPrzebieg(n, n.ANPPrzebiegi[0]);
+    for (const TBLin& b : n.BLinie) {
+      EXPECT_EQ(b.RezerwacjaANP, w.potem) << w.zarezerwowanyDla << "/" << w.pozostalo;
+      EXPECT_EQ(b.CzasRezerwacjiANP, w.pozostaloPotem) << w.zarezerwowanyDla << "/" << w.pozostalo;
+    }
+    EXPECT_FALSE(n.Sygnaly[size_t(A)].NastawianiePoc) << "the line is not directed out yet";
+  }
+}
+
 }  // namespace
