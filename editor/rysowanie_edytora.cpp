@@ -8,6 +8,7 @@
 #include "common/klucz_nazwy.h"
 #include "panel/kontekst_rysowania.h"
 #include "panel/ksztalty_glowic.h"
+#include "panel/ksztalty_przejazdow.h"
 #include "panel/odcinki_rys.h"
 #include "panel/plotno.h"
 #include "panel/sygnaly_geometria.h"
@@ -56,11 +57,12 @@ struct TRysunek {
     for (TWektor w : punkty) p.push_back(Calkowity(w));
     k.RysujWielokat(p, 0, true, 0.0f, 0);
   }
-  // A text centred on a base-unit point.
-  void TekstWSrodku(const std::string& t, TWektor p) {
+  // A text centred on a base-unit point; vertically by the given height, or by the text's own.
+  void TekstWSrodku(const std::string& t, TWektor p, int32_t wysokosc = -1) {
     const TRozmiarTekstu r = c.RozmiarTekstu(t);
+    if (wysokosc < 0) wysokosc = r.Wysokosc;
     c.Tekst(ZaokraglijPiksel(p.X - 16.0 * e.PoczatekObrazu.x) - r.Szerokosc / 2,
-            ZaokraglijPiksel(p.Y - 16.0 * e.PoczatekObrazu.y) - r.Wysokosc / 2, t);
+            ZaokraglijPiksel(p.Y - 16.0 * e.PoczatekObrazu.y) - wysokosc / 2, t);
   }
   // The cyan 2 px frame on a grid cell.
   void RamkaZaznaczenia(int32_t x, int32_t y) {
@@ -163,9 +165,6 @@ void RysujGrafike(TRysunek& r, const TObiekt& o) {
 
 // ---- Crossings -------------------------------------------------------------------------------
 
-// The end a crossing's label stands over: end 2 when end 1 lies lower, or else left of it.
-bool EtykietaPrzyKoncu1(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return !(y1 > y2 || x1 < x2); }
-
 void RysujZnacznikiKonca(TRysunek& r, TWektor E, float a) {
   const TWektor t = Jednostkowy(a), v = Jednostkowy(a + Pi / 2);
   r.Linia(E + 0.5f * t - 0.5f * v, E - 0.5f * t + 0.5f * v + 7.0f * Jednostkowy(a + 3 * Pi / 4));
@@ -178,7 +177,7 @@ void RysujPrzejazd(TRysunek& r, const TPrzejazd& p) {
   const TWektor s1 = Srodek(p.Koniec1X, p.Koniec1Y), s2 = Srodek(p.Koniec2X, p.Koniec2Y);
   r.Linia(s1, s2);
   const float a = std::atan2(s2.Y - s1.Y, s2.X - s1.X);
-  const bool etykietaPrzy1 = EtykietaPrzyKoncu1(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y);
+  const bool etykietaPrzy1 = !OpisPrzejazduPrzyKoncu2(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y);
   const TWektor e1 = Odniesienie(p.Koniec1X, p.Koniec1Y), e2 = Odniesienie(p.Koniec2X, p.Koniec2Y);
   const TWektor etykieta = etykietaPrzy1 ? e1 : e2;
   RysujZnacznikiKonca(r, etykietaPrzy1 ? e1 : e2, etykietaPrzy1 ? a : a + Pi);
@@ -191,23 +190,21 @@ void RysujPrzejazd(TRysunek& r, const TPrzejazd& p) {
   }
 }
 
+TWektor W(TPunktD p) { return {static_cast<float>(p.X), static_cast<float>(p.Y)}; }
+
+// An open SSP as the panel draws it without its sensor points, all grey: road, bars, dots and label.
 void RysujPrzejazdSz(TRysunek& r, const TPrzejazdSz& p) {
+  const TKsztaltSSP s = KsztaltSSP(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y);
   r.Pioro(Szary, 2);
   r.Pedzel(Tlo);
-  const TWektor s1 = Srodek(p.Koniec1X, p.Koniec1Y), s2 = Srodek(p.Koniec2X, p.Koniec2Y);
-  r.Linia(s1, s2);
-  const float a = std::atan2(s2.Y - s1.Y, s2.X - s1.X);
-  const TWektor n = Jednostkowy(a + Pi / 2);
-  for (TWektor s : {s1, s2}) r.Linia(s - 4.0f * n, s + 4.0f * n);
-  for (TWektor s : {s1, s2}) {
-    const TPunktCalk q = Calkowity(s);
-    r.k.RysujProstokat(0, F(q.X - 1), F(q.Y - 1), F(q.X + 1), F(q.Y + 1));
-  }
-  r.Czcionka("Verdana", 7, Szary);
-  const TWektor etykieta = EtykietaPrzyKoncu1(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y)
-                               ? Odniesienie(p.Koniec1X, p.Koniec1Y)
-                               : Odniesienie(p.Koniec2X, p.Koniec2Y);
-  r.TekstWSrodku(NazwaBezPrefiksu(p.Opis), {std::nearbyint(etykieta.X), std::nearbyint(etykieta.Y) - 16});
+  r.Czcionka("Small fonts", 6, Szary);
+  r.Linia(W(s.Droga.A), W(s.Droga.B));
+  RysujCzesciSSP(s, {[&](const TOdcinekD& b) { r.Linia(W(b.A), W(b.B)); },
+                     [&](TPunktD q) { r.TekstWSrodku(NazwaBezPrefiksu(p.Opis), W(q)); },
+                     [&](TPunktD q) {
+                       const TPunktCalk d = Calkowity(W(q));
+                       r.k.RysujProstokat(0, F(d.X - 1), F(d.Y - 1), F(d.X + 1), F(d.Y + 1));
+                     }});
   if (p.Zaznaczony) {
     r.RamkaZaznaczenia(p.Koniec1X, p.Koniec1Y);
     r.RamkaZaznaczenia(p.Koniec2X, p.Koniec2Y);
@@ -362,7 +359,8 @@ void RysujBlokade(TRysunek& r, const TBLin& b) {
   if (b.OpisPoDrugiejStronie) kb += Pi;
   r.Pedzel(Tlo);
   r.Czcionka("Verdana", 7, Szary);
-  r.TekstWSrodku(NazwaBezPrefiksu(b.Nazwa), C - 16.0f * Jednostkowy(kb - Pi / 2));
+  // Every block name sits at the same height whatever letters it holds: centred on the height of "A".
+  r.TekstWSrodku(NazwaBezPrefiksu(b.Nazwa), C - 16.0f * Jednostkowy(kb - Pi / 2), r.c.RozmiarTekstu("A").Wysokosc);
 }
 
 // ---- Switches --------------------------------------------------------------------------------
@@ -487,6 +485,14 @@ void RysujGlowice(TRysunek& r, const TSygn& s, TWektor P, float kat, bool poglad
     const TWektor t = Jednostkowy(kat), n = Jednostkowy(kat - Pi / 2);
     r.Wielokat({P - 1.5f * t + 4.5f * n, P - 1.5f * t - 4.5f * n, P + 2.5f * t - 0.5f * n, P + 2.5f * t + 0.5f * n});
     return;
+  }
+  if (rodzaj == TRodzajGlowicy::K1 && u.SymbSygnX2 && Poziomy(kat)) {
+    // A stretched K1 reaches into the next cells: a plate of its own size clears what lies under it.
+    r.Pioro(Tlo, 1);
+    r.Pedzel(Tlo);
+    r.k.RysujProstokat(0, P.X - 14, P.Y - 7, P.X + 14, P.Y + 7);
+    r.Pioro(Szary, 1);
+    r.Pedzel(Szary);
   }
   if (rodzaj == TRodzajGlowicy::K5c) {
     r.Pioro(kolor, 1);

@@ -221,3 +221,138 @@ TEST(Przerysuj, WykolejnicaBelkaObokToruPoStronieNogiBezPredkosci) {
 }
 
 }  // namespace
+
+namespace {
+
+// The operations of one colour, as short texts, in the order they were drawn.
+std::vector<std::string> OperacjeWKolorze(const TPlotnoZapis& p, uint32_t kolor) {
+  std::vector<std::string> w;
+  for (const auto& op : p.Operacje) {
+    if (op.Pioro.Kolor == kolor || (op.Rodzaj == TRodzajOperacji::Tekst && op.Czcionka.Kolor == kolor)) {
+      w.push_back(OpisOperacji(op));
+    }
+  }
+  return w;
+}
+
+std::string Op(TRodzajOperacji rodzaj, std::vector<TPunktCalk> punkty, const std::string& tekst, const TPioro& pioro,
+               const TPedzel& pedzel, const TCzcionka& czcionka) {
+  TOperacjaPlotna op;
+  op.Rodzaj = rodzaj, op.Punkty = std::move(punkty), op.Tekst = tekst;
+  op.Pioro = pioro, op.Pedzel = pedzel, op.Czcionka = czcionka;
+  return OpisOperacji(op);
+}
+
+TEST(Przerysuj, PrzejazdSSPBelkamiKropkamiIOpisemWKolejnosci) {
+  const TPioro szare{Paleta::Szary, 2};
+  const TPedzel tlo{Paleta::Tlo, false};
+  const TCzcionka male{"Small fonts", 6, false, Paleta::Szary};
+  // The recording canvas's "Small fonts" 6: characters 5 px wide, 8 px high.
+  auto linia = [&](TPunktCalk a, TPunktCalk b) { return Op(TRodzajOperacji::Linia, {a, b}, "", szare, tlo, male); };
+  auto kropka = [&](int32_t x, int32_t y) { return Op(TRodzajOperacji::Prostokat, {{x - 1, y - 1}, {x + 1, y + 1}}, "", szare, tlo, male); };
+  auto opis = [&](int32_t x, int32_t y) { return Op(TRodzajOperacji::Tekst, {{x - 5, y - 4}}, "P1", szare, tlo, male); };
+  struct TPrzypadek {
+    const char* Opis;
+    int32_t K1X, K1Y, K2X, K2Y;
+    std::vector<std::string> Operacje;
+  };
+  const TPrzypadek przypadki[] = {
+      {"left to right: the label over end 2, whose dot lies nearer the road",
+       2, 3, 6, 3,
+       {linia({40, 56}, {104, 56}), linia({104, 50}, {104, 61}), opis(104, 40), kropka(108, 52),
+        linia({39, 61}, {39, 50}), kropka(36, 61)}},
+      {"downwards: the label over end 1",
+       3, 2, 3, 6,
+       {linia({56, 40}, {56, 104}), linia({50, 39}, {61, 39}), opis(56, 24), kropka(52, 36),
+        linia({61, 104}, {50, 104}), kropka(61, 108)}},
+  };
+  for (const auto& p : przypadki) {
+    TEdytor e;
+    e.PokazSiatke = false;
+    e.PrzejazdySz.push_back({});
+    TPrzejazdSz& s = e.PrzejazdySz.back();
+    s.Opis = "km_P1", s.Koniec1X = p.K1X, s.Koniec1Y = p.K1Y, s.Koniec2X = p.K2X, s.Koniec2Y = p.K2Y;
+    TPlotnoZapis plotno(300, 300);
+    Przerysuj(e, plotno);
+    EXPECT_EQ(OperacjeWKolorze(plotno, Paleta::Szary), p.Operacje) << p.Opis;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A canvas whose text height follows the letters, as a face measured by its glyphs would: "A" is
+// 9 px high, every other text 15 px.
+class TPlotnoWysokosciLiter : public TPlotnoZapis {
+ public:
+  using TPlotnoZapis::TPlotnoZapis;
+  TRozmiarTekstu RozmiarTekstu(const std::string& tekst) override {
+    TRozmiarTekstu r = TPlotnoZapis::RozmiarTekstu(tekst);
+    r.Wysokosc = tekst == "A" ? 9 : 15;
+    return r;
+  }
+};
+
+TEST(Przerysuj, NazwaBlokadyWysrodkowanaNaWysokosciLiteryA) {
+  struct TPrzypadek {
+    int32_t Orientacja;
+    TPunktCalk Tekst;  // top left: the centre less half the width (25) and half the height of "A" (9)
+  };
+  const TPrzypadek przypadki[] = {{0, {87 - 12, 103 - 4}}, {1, {71 - 12, 87 - 4}}};
+  for (const auto& p : przypadki) {
+    TEdytor e;
+    e.BLinie.push_back({});
+    e.BLinie.back().Nazwa = "Blok1", e.BLinie.back().PozycjaX = 5, e.BLinie.back().PozycjaY = 5;
+    e.BLinie.back().Orientacja = p.Orientacja;
+    TPlotnoWysokosciLiter plotno(300, 300);
+    Przerysuj(e, plotno);
+    const auto teksty = plotno.Tylko(TRodzajOperacji::Tekst);
+    ASSERT_EQ(teksty.size(), 1u) << p.Orientacja;
+    EXPECT_EQ(teksty[0].Tekst, "Blok1");
+    EXPECT_EQ(teksty[0].Punkty[0], p.Tekst) << p.Orientacja;
+    EXPECT_EQ(teksty[0].Pedzel, (TPedzel{Paleta::Tlo, false}));
+  }
+}
+
+TEST(Przerysuj, TlokPodDlugimSymbolemK1) {
+  struct TPrzypadek {
+    const char* Opis;
+    bool Dlugie, Manewrowy;
+    int32_t PrzedX, PrzedY, ZaX, ZaY;
+    bool Tlo;
+  };
+  const TPrzypadek przypadki[] = {
+      {"long symbols, to the right", true, true, 3, 4, 5, 4, true},
+      {"long symbols, to the left", true, true, 5, 4, 3, 4, true},
+      {"long symbols, upwards: not stretched", true, true, 4, 5, 4, 3, false},
+      {"normal symbols", false, true, 3, 4, 5, 4, false},
+      {"a train start only (K2) is not given one", true, false, 3, 4, 5, 4, false},
+  };
+  for (const auto& p : przypadki) {
+    TEdytor e;
+    e.PokazSiatke = false;
+    e.Ustawienia.SymbSygnX2 = p.Dlugie;
+    e.Sygnaly.push_back({});
+    TSygn& s = e.Sygnaly.back();
+    s.Nazwa = "A", s.PozycjaX = 4, s.PozycjaY = 4, s.PrzedX = p.PrzedX, s.PrzedY = p.PrzedY, s.ZaX = p.ZaX,
+    s.ZaY = p.ZaY;
+    s.StartPoc = true, s.StartMan = p.Manewrowy;
+    TPlotnoZapis plotno(300, 300);
+    Przerysuj(e, plotno);
+    // The plate in the background colour, from the reference point (71.5, 71.5) - (14, 7) to + (14, 7),
+    // drawn before the head.
+    const auto plyta = std::find_if(plotno.Operacje.begin(), plotno.Operacje.end(), [](const TOperacjaPlotna& op) {
+      return op.Rodzaj == TRodzajOperacji::Prostokat && op.Pioro.Kolor == Paleta::Tlo;
+    });
+    EXPECT_EQ(plyta != plotno.Operacje.end(), p.Tlo) << p.Opis;
+    if (plyta == plotno.Operacje.end()) continue;
+    EXPECT_EQ(plyta->Punkty, (std::vector<TPunktCalk>{{58, 64}, {86, 78}})) << p.Opis;
+    EXPECT_EQ(plyta->Pedzel, (TPedzel{Paleta::Tlo, false})) << p.Opis;
+    const auto glowica = std::find_if(plotno.Operacje.begin(), plotno.Operacje.end(),
+                                      [](const TOperacjaPlotna& op) { return op.Pioro.Kolor == Paleta::Szary; });
+    EXPECT_LT(plyta - plotno.Operacje.begin(), glowica - plotno.Operacje.begin()) << p.Opis;
+  }
+}
+
+}  // namespace
