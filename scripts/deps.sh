@@ -8,7 +8,7 @@ RUN_PACKAGES=(
   cmake ninja-build g++ make
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libssl-dev nlohmann-json3-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -19,6 +19,7 @@
 #include "gui/edytor/dialogi_edytora_qt.h"
 #include "gui/edytor/unit3.h"
 #include "platform/plotno_qt.h"
+#include "platform/znaki_symbolu.h"
 
 TObrazEdytora::TObrazEdytora(TForm1& okno) : QWidget(&okno), okno_(okno) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,17 +63,19 @@ TForm1::TForm1(const std::vector<std::string>& parametry, edytor::IDialogiEdytor
   setCentralWidget(new QWidget(this));
   Image1->setParent(centralWidget());
 
-  // The arrows as double-arrow characters: the symbol font the layout was drawn with is not at hand.
+  // Each arrow is one character of the symbol font, the double arrows of its code page.
   const struct {
     QPushButton** Przycisk;
-    const char* Tekst;
+    const char* Kod;
     void (TForm1::*Akcja)();
-  } strzalki[] = {{&Button1, "⇐", &TForm1::Button1Click},
-                  {&Button7, "⇒", &TForm1::Button7Click},
-                  {&Button8, "⇑", &TForm1::Button8Click},
-                  {&Button9, "⇓", &TForm1::Button9Click}};
+  } strzalki[] = {{&Button1, "\xDC", &TForm1::Button1Click},
+                  {&Button7, "\xDE", &TForm1::Button7Click},
+                  {&Button8, "\xDD", &TForm1::Button8Click},
+                  {&Button9, "\xDF", &TForm1::Button9Click}};
   for (const auto& s : strzalki) {
-    *s.Przycisk = new QPushButton(QString::fromUtf8(s.Tekst), centralWidget());
+    const QFont kroj = CzcionkaSymbolu(13);
+    *s.Przycisk = new QPushButton(TekstSymbolu(s.Kod, kroj), centralWidget());
+    (*s.Przycisk)->setFont(kroj);
     (*s.Przycisk)->setFixedSize(25, 25);
     (*s.Przycisk)->setFocusPolicy(Qt::NoFocus);
     connect(*s.Przycisk, &QPushButton::clicked, this, [this, a = s.Akcja] { Bezpiecznie([&] { (this->*a)(); }); });

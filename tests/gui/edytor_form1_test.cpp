@@ -13,6 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 
@@ -115,6 +119,53 @@ TEST(EdytorTForm1, PrzelacznikiWidokuIStrzalki) {
   okno.Model.LiczbaObrazow = {0, 0};  // no views: the index stays 0
   okno.Button1->click();
   EXPECT_EQ(okno.Model.BiezacyObraz, (edytor::TPunkt{0, 0}));
+}
+
+// The arrow buttons show the symbol font's double arrows: the installed face that stands in for it
+// has the glyph (no fallback face), and the pixels point the button's way: one stroke at the tip, the
+// two shafts at the tail.
+TEST(EdytorTForm1, StrzalkiZCzcionkiSymbol) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  struct TPrzypadek {
+    QPushButton* Przycisk;
+    char32_t Znak;
+    int Dx, Dy;  // the direction the arrow points
+  };
+  const TPrzypadek przypadki[] = {{okno.Button1, U'\u21D0', -1, 0},
+                                  {okno.Button7, U'\u21D2', 1, 0},
+                                  {okno.Button8, U'\u21D1', 0, -1},
+                                  {okno.Button9, U'\u21D3', 0, 1}};
+  for (const auto& p : przypadki) {
+    const QString znak = QString::fromUcs4(&p.Znak, 1);
+    EXPECT_TRUE(QFontInfo(p.Przycisk->font()).family().startsWith(KrojZastepczy("Symbol")));
+    ASSERT_EQ(p.Przycisk->text().size(), 1);
+    EXPECT_TRUE(QFontMetrics(p.Przycisk->font()).inFont(p.Przycisk->text()[0])) << znak.toStdString();
+    const QImage obraz = p.Przycisk->grab().toImage();
+    // The ink inside the button's frame, seen in lines across the arrow: the first and the last line
+    // that hold ink are the two ends of the glyph.
+    const bool poziomo = p.Dx != 0;
+    const int dlugosc = poziomo ? obraz.width() : obraz.height();
+    auto tusz = [&](int wzdluz, int wpoprzek) {
+      const int x = poziomo ? wzdluz : wpoprzek, y = poziomo ? wpoprzek : wzdluz;
+      return x >= 2 && y >= 2 && x < obraz.width() - 2 && y < obraz.height() - 2 && qGray(obraz.pixel(x, y)) < 230;
+    };
+    // The strokes a line across meets: one at the tip of a double arrow, the two shafts at its tail.
+    auto kreski = [&](int wzdluz) {
+      int n = 0;
+      for (int i = 0; i < dlugosc; ++i) n += tusz(wzdluz, i) && !tusz(wzdluz, i - 1);
+      return n;
+    };
+    std::vector<int> zTuszem;
+    for (int i = 0; i < dlugosc; ++i) {
+      if (kreski(i) > 0) zTuszem.push_back(i);
+    }
+    ASSERT_FALSE(zTuszem.empty()) << znak.toStdString() << ": no glyph drawn";
+    const bool grotNaPoczatku = p.Dx + p.Dy < 0;
+    EXPECT_EQ(kreski(grotNaPoczatku ? zTuszem.front() : zTuszem.back()), 1) << znak.toStdString();
+    EXPECT_EQ(kreski(grotNaPoczatku ? zTuszem.back() : zTuszem.front()), 2) << znak.toStdString();
+  }
 }
 
 TEST(EdytorTekstyQt, BajtySpozaUTF8ZostajaDopokiTekstNieZmieniony) {
