@@ -1,6 +1,6 @@
 // The test mode end to end on the example station: the start dialog's first choice, the generator
 // freeing every circuit, and a train route over a switch from the command to the switch in position,
-// the generator answering its switch order after 3000 ms.
+// the generator answering its switch order after 3000 ms, and on to its signal at proceed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +99,29 @@ TEST(TrybTestowyStacji, ADistantSignalLitAtExpectStopIsOrderedOnce) {
   }
   EXPECT_EQ(rozkazy, 1);
   EXPECT_EQ(meldunki, 1);
+}
+
+TEST(TrybTestowyStacji, ATrainRouteOverASwitchRunsFromTheCommandToTheSignalAtProceed) {
+  // A into track 2 over switch 3 and past crossing P1: the switch is ordered and answered 3000 ms
+  // later, the crossing closes, then the home signal is ordered to proceed and the field reports it.
+  StacjaTestowa s;
+  s.Kroki(3);
+  s.Nowe();
+  ASSERT_TRUE(WykonajPolecenie(s.n, "A J2 pociag", false, TZrodloPolecenia::Operator));
+  // Each line with the 50 ms step (counted from the command) in which it was recorded.
+  std::vector<std::pair<int, std::string>> linie;
+  for (int krok = 1; krok <= 210; ++krok) {
+    s.Kroki(1);
+    for (const std::string& l : s.Nowe())
+      if (l.find("gotow_") == std::string::npos) linie.emplace_back(krok, l);  // the heartbeat is not ours
+  }
+  const std::vector<std::pair<int, std::string>> oczekiwane = {
+      {1, "R SpA_sp1"},       {1, "R S1_OS1"},        {1, "R P1_zamykaj"},  {7, "R 3_minus"},
+      {21, "M s1_knos"},      {21, "M spa_knos"},     {67, "M 3_knmi"},     {161, "M p1_knzmk"},
+      {170, "R A_s13"},       {190, "R SpA_sp4"},     {190, "R ToA_OS4"},   {190, "M a_knpoc"},
+      {210, "M toa_kndw"},    {210, "M spa_kndw"},
+  };
+  EXPECT_EQ(linie, oczekiwane);
 }
 
 }  // namespace
