@@ -1,7 +1,7 @@
 // The real core with its real TCP client and receiver thread against a scripted TD2 server over
 // loopback: the handshake, GetState and the state dump, a switch thrown and confirmed, the digest
-// asked for and sent, the initialisation orders, a feedback time-out with its alarm and one resend, and
-// the connection dropped by the server and made again 10000 ms later.
+// asked for and sent, the initialisation orders, a feedback time-out with its alarm and one resend, the
+// connection dropped by the server and made again 10000 ms later, and the line-block exchange.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,14 +10,18 @@
 #include <thread>
 
 #include "console/polecenia.h"
+#include "interlocking/blokada_pbl.h"
 #include "interlocking/krok.h"
 #include "link/odbior_linii.h"
+#include "link/pbl_td2.h"
+#include "link/pbl_zdarzenia.h"
 #include "link/polaczenie_start.h"
 #include "model/tworzenie.h"
 #include "model/wczytywanie.h"
 #include "platform/klient_tcp.h"
 #include "tests/link/lacze_testowe.h"
 #include "tests/peers/serwer_td2.h"
+#include "tests/peers/usluga_blokady.h"
 
 namespace {
 
@@ -195,6 +199,80 @@ TEST(SesjaTD2, HandshakeStateSwitchDigestAndDrop) {
   s.Kroki(1);
   s.Odebrane();
   EXPECT_EQ(Tylko(s.Wszystkie, {"GetState"}), (Linie{"GetState", "GetState"}));
+}
+
+// The server's line-block service answers every request received since the last call; the "/bl "
+// lines received are kept, byte for byte, in bl.
+void ObsluzBlokade(SesjaTD2& s, UslugaBlokadyTD2& u, Linie& bl) {
+  for (const std::string& l : s.Odebrane()) {
+    if (l.starts_with("/bl ")) bl.push_back(l);
+    const Linie odpowiedz = u.Odpowiedz(l);
+    if (!odpowiedz.empty()) s.Wyslij(odpowiedz);
+  }
+}
+
+TEST(SesjaTD2, TheLineBlockIsConnectedWorkedAndDisconnectedThroughTheService) {
+  SesjaTD2 s;
+  // One PBL end served by the neighbour through TD2; the layout numbers it in front of its name.
+  TPBL koniec;
+  koniec.Nazwa = "12BorKol", koniec.Zewnetrzna = 1, koniec.Niepolaczony = 1;
+  s.n.PBLe.push_back(koniec);
+  const int32_t k = int32_t(s.n.PBLe.size()) - 1;
+  PodlaczZdarzeniaPBL(s.n);
+  TPBLTD2& pbl = *s.n.pPBLTD2;
+  pbl.DodajLinie(k, koniec.Nazwa, 1);
+  Linie menu;
+  pbl.OnMenu = [&](const Linie& pozycje) { menu = pozycje; };
+
+  UslugaBlokadyTD2 u;
+  u.Sceneria = "kolejowo";
+  u.Linie = {{"Borek", "h2", "L2", "r2"}, {"Lipno", "h4", "L9", "r4"}};
+  u.Oferty = {"r2"};
+  Linie bl;
+  ASSERT_TRUE(s.serwer.Akceptuj());
+  s.Kroki(1);
+  s.Wyslij({"Ready: kolejowo Kolejowo.sc"});
+
+  // Once the link is confirmed the lines are asked for, then the states.
+  s.Kroki(1);
+  ObsluzBlokade(s, u, bl);
+  ObsluzBlokade(s, u, bl);
+  EXPECT_EQ(bl, (Linie{"/bl linie", "/bl stany"}));
+  ASSERT_EQ(pbl.LinieZdalne.size(), 2u);
+
+  // The operator connects the end: the offer comes from the cached states, and the choice goes out in
+  // CP1250 while TD2 has sent no UTF-8.
+  bl.clear();
+  pbl.WybierzLinie(k);
+  s.Kroki(1);
+  EXPECT_EQ(menu, Linie{"Borek / L2"});
+  pbl.MenuLiniiClick("Borek / L2");
+  pbl.MenuLiniiClose();
+  ObsluzBlokade(s, u, bl);
+  EXPECT_EQ(bl, Linie{"/bl po\xB3\xB9" "cz e1 1 r2 1 h2"});
+  EXPECT_FALSE(s.n.PBLe[k].Niepolaczony);
+  EXPECT_EQ(s.n.PBLe[k].NazwaPolaczenia, "Borek / L2");
+
+  // A block button goes out with the uid and the element; the state the service reports shows.
+  bl.clear();
+  ObsluzPoleceniePBL(s.n, k, PolecenieBlokady::POZ);
+  ObsluzBlokade(s, u, bl);
+  EXPECT_EQ(bl, Linie{"/bl przycisk POZ 77 e1"});
+  EXPECT_EQ(s.n.PBLe[k].StanPBL, 8);
+
+  // A new player's scenery comes in UTF-8: from now on TD2 gets UTF-8, and the disconnection with it.
+  bl.clear();
+  u.Linie.push_back({"Łąkowo", "h5", "L3", "r5"});
+  s.Wyslij({u.OdpowiedzLinii()});
+  ASSERT_EQ(pbl.LinieZdalne.size(), 3u);
+  EXPECT_EQ(pbl.LinieZdalne[2].scenery, "Łąkowo");
+  pbl.RozlaczLinie(k);
+  ObsluzBlokade(s, u, bl);
+  EXPECT_EQ(bl, Linie{"/bl rozłącz 77"});
+  EXPECT_TRUE(s.n.PBLe[k].Niepolaczony);
+  EXPECT_EQ(s.n.PBLe[k].StanPBL, 0);
+  EXPECT_EQ(s.n.PBLe[k].NazwaPolaczenia, "");
+  EXPECT_EQ(u.Polskie, (Linie{"połącz CP1250 e1 1 r2 1 h2", "rozłącz UTF-8 77"}));
 }
 
 }  // namespace
