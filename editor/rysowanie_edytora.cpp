@@ -181,7 +181,7 @@ void RysujPrzejazd(TRysunek& r, const TPrzejazd& p) {
   const TWektor e1 = Odniesienie(p.Koniec1X, p.Koniec1Y), e2 = Odniesienie(p.Koniec2X, p.Koniec2Y);
   const TWektor etykieta = etykietaPrzy1 ? e1 : e2;
   RysujZnacznikiKonca(r, etykietaPrzy1 ? e1 : e2, etykietaPrzy1 ? a : a + Pi);
-  r.Czcionka("Verdana", 7, Szary);
+  r.Czcionka("Small fonts", 6, Szary);  // the drawing's common font from the start of the picture
   r.TekstWSrodku(NazwaBezPrefiksu(p.Opis), {etykieta.X, etykieta.Y - 16});
   RysujZnacznikiKonca(r, etykietaPrzy1 ? e2 : e1, etykietaPrzy1 ? a + Pi : a);
   if (p.Zaznaczony) {

@@ -169,6 +169,26 @@ TEST(Przerysuj, TekstyZeZnacznikamiIRodzajamiLaczy) {
   EXPECT_EQ(p.Tylko(TRodzajOperacji::Tekst)[2].Punkty[0].X, 16 * 4 + 8);
 }
 
+TEST(Przerysuj, EtykietaPrzejazduWCzcionceRysunku) {
+  // A station crossing sets only the font's colour, so its label keeps the picture's small font.
+  TEdytor e;
+  e.PokazSiatke = false;
+  e.Przejazdy.push_back({});
+  TPrzejazd& p = e.Przejazdy.back();
+  p.Opis = "km_P1", p.Koniec1X = 2, p.Koniec1Y = 3, p.Koniec2X = 6, p.Koniec2Y = 3;
+  TPlotnoZapis plotno(300, 300);
+  Przerysuj(e, plotno);
+  int etykiety = 0;
+  for (const TOperacjaPlotna& o : plotno.Operacje)
+    if (o.Rodzaj == TRodzajOperacji::Tekst && o.Tekst == "P1") {
+      ++etykiety;
+      EXPECT_EQ(o.Czcionka.Nazwa, "Small fonts");
+      EXPECT_EQ(o.Czcionka.Rozmiar, 6);
+      EXPECT_EQ(o.Czcionka.Kolor, Paleta::Szary);
+    }
+  EXPECT_EQ(etykiety, 1);
+}
+
 }  // namespace
 
 namespace {
