@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "interlocking/anp.h"
 #include "interlocking/anp_program.h"
 #include "interlocking/anp_przebiegi.h"
+#include "interlocking/blokada_sbl.h"
+#include "interlocking/obj_sbl.h"
+#include "interlocking/sbl_zdarzenia.h"
 #include "tests/interlocking/stacja_przebiegow.h"
 #include "tests/model/uslugi_testowe.h"
 
@@ -311,6 +315,77 @@ TEST_F(CyklANP, ALineReservedForAnotherTrainHoldsTheRuleOff) {
       EXPECT_EQ(b.CzasRezerwacjiANP, w.pozostaloPotem) << w.zarezerwowanyDla << "/" << w.pozostalo;
     }
     EXPECT_FALSE(n.Sygnaly[size_t(A)].NastawianiePoc) << "the line is not directed out yet";
+  }
+}
+
+// The automatic block line Szl (here) - Lzs (the far end) with the line-end objects the loader makes,
+// in the block kind and the direction the row asks for. Every cycle is the step's: the block's display
+// time counted down, then the programme.
+struct LiniaAutomatyczna {
+  std::vector<std::unique_ptr<TObjSBL>> obiekty;
+
+  void Zbuduj(Nastawnia& n, int32_t wyjazdowy, int32_t rodzaj, int32_t kierunek) {
+    const char* nazwy[2][2] = {{"Szl", "Lzs"}, {"Lzs", "Szl"}};
+    n.BLinie.resize(2);
+    for (int32_t i = 0; i < 2; ++i) {
+      TBLin& b = n.BLinie[size_t(i)];
+      b.Nazwa = nazwy[i][0], b.NazwaDrugiego = nazwy[i][1], b.Partner = 1 - i;
+      b.SygnalGlowny = 1, b.SygnalOstatni = "none";  // a main signal out, no block signal in
+      b.KierunekSBL = i == 0 ? kierunek : (kierunek == 0 ? 0 : 3 - kierunek);
+      auto o = std::make_unique<TObjSBL>();
+      o->IndeksBLin = i, o->IndeksPartnera = 1 - i, o->Rodzaj = rodzaj, o->SzlakWolny = true;
+      o->Wyjazd = b.KierunekSBL == 1, o->Przyjazd = b.KierunekSBL == 2;
+      o->OnKomunikat = [&n](TObjSBL& s, const std::string& t) { SBLOnKomunikat(n, s, t); };
+      o->OnPozwolenie = [&n](TObjSBL& s, const std::string& t) { return SBLOnPozwolenie(n, s, t); };
+      b.ObiektSBL = o.get();
+      obiekty.push_back(std::move(o));
+    }
+    obiekty[0]->Partner = obiekty[1].get();
+    obiekty[1]->Partner = obiekty[0].get();
+    n.BLinie[0].SygnalWyjazdowy = wyjazdowy;
+  }
+};
+
+TEST_F(CyklANP, TheAutomaticBlockIsPreparedOneCommandPerCycleUnderTheTrainsReservation) {
+  struct Wiersz {
+    const char* opis;
+    int32_t rodzaj, kierunek;  // the block kind; the line's direction as this end sees it
+    Linie kolejno;             // the programme's lines, one cycle each; the route's in the last
+  } wiersze[] = {
+      {"relay block at rest: asked here, granted there", 0, 0,
+       {"ANP: Szl Wbl dla 12345", "ANP: Lzs Pzk dla 12345"}},
+      {"relay block towards us: released first", 0, 2,
+       {"ANP: Szl Zwbl dla 12345", "ANP: Szl Wbl dla 12345", "ANP: Lzs Pzk dla 12345"}},
+      // The sending end grants with Poz, which also releases its direction.
+      {"SHL-12 towards us: the direction asked back", 1, 2, {"ANP: Szl ZKB dla 12345", "ANP: Lzs Poz dla 12345"}},
+      {"computer block at rest: granted with Poz", 2, 0, {"ANP: Szl Wbl dla 12345", "ANP: Lzs Poz dla 12345"}},
+      {"computer block towards us", 2, 2, {"ANP: Szl Wbl dla 12345", "ANP: Lzs Poz dla 12345"}},
+      {"already out of this end: the route at once", 1, 1, {}},
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.opis);
+    Stacja t;
+    LiniaAutomatyczna linia;
+    linia.Zbuduj(t.n, t.E1, w.rodzaj, w.kierunek);
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.Plan("przebieg - - - 0 0a - A - Szl x x poc\n");
+    Linie kolejno = w.kolejno;
+    kolejno.push_back("ANP: Nastawianie przebiegu A Szl poc dla 12345");
+    for (const std::string& oczekiwany : kolejno) {
+      OdliczSygnalizacjeSBL(t.n, 10000);
+      ObsluzANP(t.n);
+      EXPECT_EQ(t.WpisyANP(), Linie{oczekiwany});
+      // Both ends stay held for this train while it is being prepared.
+      for (const TBLin& b : t.n.BLinie) {
+        EXPECT_EQ(b.RezerwacjaANP, "12345") << oczekiwany;
+        EXPECT_EQ(b.CzasRezerwacjiANP, 30000) << oczekiwany;
+      }
+      // Nothing is set towards the line while it is being prepared.
+      if (&oczekiwany != &kolejno.back()) EXPECT_FALSE(t.n.Sygnaly[size_t(t.A)].NastawianiePoc) << oczekiwany;
+    }
+    EXPECT_EQ(t.n.BLinie[0].KierunekSBL, 1);
+    // The far end owes a release once a grant there turned the line.
+    EXPECT_EQ(bool(t.n.BLinie[1].ZarezerwowanyANP), w.kierunek != 1);
   }
 }
 
