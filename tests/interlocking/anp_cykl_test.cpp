@@ -389,4 +389,42 @@ TEST_F(CyklANP, TheAutomaticBlockIsPreparedOneCommandPerCycleUnderTheTrainsReser
   }
 }
 
+TEST_F(CyklANP, TheSemiAutomaticBlockIsAskedAndGrantedThenItsArrivalConfirmed) {
+  // Pb here, Bp at the far end; the exit routes onto the line end at E1.
+  n.PBLe.resize(2);
+  n.PBLe[0].Nazwa = "Pb", n.PBLe[0].NazwaDrugiego = "Bp", n.PBLe[0].SygnalKonca = "E1";
+  n.PBLe[1].Nazwa = "Bp", n.PBLe[1].NazwaDrugiego = "Pb", n.PBLe[1].OdcinkiSzlaku = {"x"};
+  n.Odcinki[size_t(s0a)].NumerPociagu = "12345";
+  Plan("przebieg - - - 0 0a - A - Pb x x poc\n");
+  struct Cykl {
+    const char* wpis;
+    int32_t stan, stanDrugiego;  // the block's states after the cycle
+    bool winnyKo;                // the far end owes an arrival confirmation
+  } cykle[] = {
+      {"ANP: Pb Wbl dla 12345", 1, 7, false},
+      {"ANP: Bp Poz dla 12345", 2, 8, false},
+      {"ANP: Nastawianie przebiegu A Pb poc dla 12345", 2, 8, true},
+  };
+  for (const Cykl& c : cykle) {
+    ObsluzANP(n);
+    EXPECT_EQ(WpisyANP(), Linie{c.wpis});
+    EXPECT_EQ(n.PBLe[0].StanPBL, c.stan) << c.wpis;
+    EXPECT_EQ(n.PBLe[1].StanPBL, c.stanDrugiego) << c.wpis;
+    EXPECT_EQ(bool(n.PBLe[1].ZarezerwowanyANP), c.winnyKo) << c.wpis;
+  }
+  // The train has gone out: the confirmation waits for the far end to see it arrive, then goes once.
+  n.ANPPrzebiegi.clear();
+  n.PBLe[0].StanPBL = 4, n.PBLe[1].StanPBL = 10;
+  ObsluzANP(n);
+  EXPECT_EQ(WpisyANP(), Linie{});
+  n.PBLe[1].StanPBL = 12;
+  for (const Linie& oczekiwane : {Linie{"ANP: Bp Ko"}, Linie{}}) {
+    ObsluzANP(n);
+    EXPECT_EQ(WpisyANP(), oczekiwane);
+  }
+  EXPECT_EQ(n.PBLe[1].StanPBL, 13);
+  EXPECT_EQ(n.PBLe[0].StanPBL, 5);
+  EXPECT_FALSE(n.PBLe[1].ZarezerwowanyANP);
+}
+
 }  // namespace
