@@ -1,7 +1,8 @@
 // The real core with its real TCP client and receiver thread against a scripted TD2 server over
 // loopback: the handshake, GetState and the state dump, a switch thrown and confirmed, the digest
 // asked for and sent, the initialisation orders, a feedback time-out with its alarm and one resend, the
-// connection dropped by the server and made again 10000 ms later, and the line-block exchange.
+// connection dropped by the server and made again 10000 ms later, the line-block exchange, and a train
+// route ordering its switch, its crossing and, once both are confirmed, its signal.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -273,6 +274,55 @@ TEST(SesjaTD2, TheLineBlockIsConnectedWorkedAndDisconnectedThroughTheService) {
   EXPECT_EQ(s.n.PBLe[k].StanPBL, 0);
   EXPECT_EQ(s.n.PBLe[k].NazwaPolaczenia, "");
   EXPECT_EQ(u.Polskie, (Linie{"połącz CP1250 e1 1 r2 1 h2", "rozłącz UTF-8 77"}));
+}
+
+// The field as TD2 keeps it: a barrier or road-signal order is reported done, every other order echoed.
+std::string OdpowiedzPola(const std::string& rozkaz) {
+  for (auto [z, na] : {std::pair{":zamykaj", "zamkniete"}, std::pair{":otwieraj", "otwarte"}})
+    if (rozkaz.ends_with(z)) return rozkaz.substr(0, rozkaz.size() - std::string_view(z).size() + 1) + na;
+  return rozkaz;
+}
+
+TEST(SesjaTD2, ATrainRouteOrdersItsSwitchCrossingAndSignalInTurn) {
+  SesjaTD2 s;
+  ASSERT_TRUE(s.serwer.Akceptuj());
+  s.Kroki(1);
+  s.Wyslij({"Ready: kolejowo Kolejowo.sc"});
+  Linie stan = {"3:+"};
+  for (const TOdcinek& o : s.n.Odcinki)
+    if (!o.NazwaIT.empty()) stan.push_back(o.NazwaIT + ":w");
+  s.Wyslij(stan);
+  // Steps with the field answering every order the server gets; what it got, in order.
+  auto Pole = [&](int kroki) {
+    Linie dostal;
+    for (int k = 0; k < kroki; ++k) {
+      s.Kroki(1);
+      s.serwer.Czytaj(5);
+      Linie w;
+      w.swap(s.serwer.Odebrane);
+      for (const std::string& l : w) {
+        dostal.push_back(l);
+        if (l != "GetState") s.Wyslij({OdpowiedzPola(l)});
+      }
+    }
+    return dostal;
+  };
+  Pole(200);  // the initialisation orders after 5000 ms, the crossings opened
+  s.n.memLogRoz.clear();
+  s.n.memLogMeld.clear();
+
+  // A into track 2: the road signals of P1 at once and switch 3; the barriers once the road signals
+  // have warned, then, only with the switch confirmed and the crossing closed, the home signal and
+  // its distant signals.
+  ASSERT_TRUE(WykonajPolecenie(s.n, "A J2 pociag", false, TZrodloPolecenia::Operator));
+  EXPECT_EQ(Pole(300), (Linie{"P1_SD:zamykaj", "3:-", "P1_RgP:zamykaj", "P1_RgL:zamykaj", "A:S13", "SpA:Sp4",
+                              "ToA:Os4"}));
+  EXPECT_EQ(Teksty(s.n.memLogRoz), (Linie{"R P1_SD:zamykaj", "R 3:-", "R P1_RgP:zamykaj", "R P1_RgL:zamykaj",
+                                         "R A:S13", "R SpA:Sp4", "R ToA:Os4"}));
+  EXPECT_EQ(Tylko(Teksty(s.n.memLogMeld), {"M P1", "M 3", "M A"}),
+            (Linie{"M P1_SD:zamkniete", "M 3:-", "M P1_RgP:zamkniete", "M P1_RgL:zamkniete", "M A:S13"}));
+  for (const TSygn& g : s.n.Sygnaly)
+    if (g.Nazwa == "A") EXPECT_TRUE(g.WolnaDrogaPoc);
 }
 
 }  // namespace
