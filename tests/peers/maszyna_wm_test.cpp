@@ -1,5 +1,5 @@
 // The real core with the window-message stand-in against a scripted MaSzyna window: the handshake and
-// the refresh request, a switch ordered and reported, and a clock record.
+// the refresh request, a switch ordered and reported, a signal ordered and reported, and a clock record.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -117,6 +117,29 @@ TEST_F(SesjaWM, HandshakeSwitchAndClock) {
   Wyslij(zegarMaszyny);
   EXPECT_EQ(Teksty(n.memLogMeld).back(), "M synchro 10:30:00 o");
   EXPECT_EQ(TekstZegara(n.CzasSymulacji), "10:30:00");
+}
+
+TEST_F(SesjaWM, ASignalIsOrderedAndItsReportConfirmsIt) {
+  Wyslij(RekordTekstu(2, "gotow_kolejowo"));
+  Rozkazy();
+  for (const TOdcinek& o : n.Odcinki)
+    if (!o.NazwaIT.empty()) Wyslij(RekordTekstu(10, o.NazwaIT));
+  n.memLogRoz.clear();
+  n.memLogMeld.clear();
+  // With every circuit free the step lights the block line's distant signals at "expect stop".
+  Kroki(5);
+  EXPECT_EQ(Rozkazy(), (Linie{"2 spa_sp1", "2 s1_os1"}));
+  EXPECT_EQ(Teksty(n.memLogRoz), (Linie{"R spa_sp1", "R s1_os1"}));
+  // MaSzyna reports S1: its report is recorded and ends S1's wait for feedback.
+  auto czeka = [&](const char* nazwa) {
+    for (const TSygn& g : n.Sygnaly)
+      if (g.Nazwa == nazwa) return g.CzasKontroli != 0;
+    return false;
+  };
+  EXPECT_TRUE(czeka("S1"));
+  Wyslij(RekordTekstu(2, "s1_os1"));
+  EXPECT_EQ(Teksty(n.memLogMeld), (Linie{"M s1_os1"}));
+  EXPECT_FALSE(czeka("S1"));
 }
 
 }  // namespace
