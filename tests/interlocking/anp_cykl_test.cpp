@@ -342,6 +342,8 @@ struct LiniaAutomatyczna {
     }
     obiekty[0]->Partner = obiekty[1].get();
     obiekty[1]->Partner = obiekty[0].get();
+    // As the loader links them: the first signal by name, and its index.
+    n.BLinie[0].SygnalPierwszy = n.Sygnaly[size_t(wyjazdowy)].Nazwa;
     n.BLinie[0].SygnalWyjazdowy = wyjazdowy;
   }
 };
@@ -384,6 +386,7 @@ TEST_F(CyklANP, TheAutomaticBlockIsPreparedOneCommandPerCycleUnderTheTrainsReser
       if (&oczekiwany != &kolejno.back()) EXPECT_FALSE(t.n.Sygnaly[size_t(t.A)].NastawianiePoc) << oczekiwany;
     }
     EXPECT_EQ(t.n.BLinie[0].KierunekSBL, 1);
+    EXPECT_TRUE(t.n.Sygnaly[size_t(t.A)].NastawianiePoc) << "the route towards the line is set";
     // The far end owes a release once a grant there turned the line.
     EXPECT_EQ(bool(t.n.BLinie[1].ZarezerwowanyANP), w.kierunek != 1);
   }
