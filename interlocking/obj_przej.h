@@ -23,7 +23,8 @@ class TObjPrzej {
         MaRgL(maRgL),
         ZamykanieSD(zamykanieWyslane),
         ZamykanieRgP(zamykanieWyslane),
-        ZamykanieRgL(zamykanieWyslane) {}
+        ZamykanieRgL(zamykanieWyslane),
+        OtwieranieStartowe(zamykanieWyslane) {}
   virtual ~TObjPrzej() = default;
 
   std::string Nazwa;               // also the stem of the device orders and reports
@@ -37,6 +38,10 @@ class TObjPrzej {
   bool ZadanieZamkniecia = false;
   bool ZamykanieSD = false, ZamykanieRgP = false, ZamykanieRgL = false;
   int32_t Odliczanie = 0;          // ms between the road signals and the barriers
+  // The closing flags above stand only for the start-up's opening, and the road signals have not been
+  // ordered yet (they wait for both barriers to report up). Should the field never answer, a closing
+  // must not take the road signals for already warning: it starts the whole sequence from open.
+  bool OtwieranieStartowe = false;
 
   // The step's share in the TD2 mode while the link is confirmed: orders the devices towards the
   // close demand (road signals first, the right barrier 13 s later, the left one once the right one is

@@ -14,6 +14,11 @@ void TObjPrzej::Krok(Nastawnia& n, int32_t dt) {
   // The name is copied: an order may run code that touches the owning list.
   const std::string nz = Nazwa;
   if (ZadanieZamkniecia) {
+    if (OtwieranieStartowe) {
+      // No closing order has ever gone to these devices: the road users get their full warning.
+      OtwieranieStartowe = false;
+      ZamykanieSD = ZamykanieRgP = ZamykanieRgL = false;
+    }
     if (MaSD && !ZamykanieSD) {
       ZamykanieSD = true;
       Odliczanie = OpoznienieRogatek;
@@ -31,6 +36,7 @@ void TObjPrzej::Krok(Nastawnia& n, int32_t dt) {
   }
   if (MaSD && ZamykanieSD && (OtwartyRgP || !MaRgP) && (OtwartyRgL || !MaRgL)) {
     ZamykanieSD = false;
+    OtwieranieStartowe = false;
     Odliczanie = 0;
     WyslijRozkaz(n, nz + "_SD:otwieraj");
   }

@@ -362,14 +362,15 @@ TEST(Przejazdy, TheStepLeavesThemAloneWithoutARedraw) {
 
 // The TD2 devices of station crossing P1 under the step with a fake clock.
 struct ZUrzadzenia : ZKrokiem {
-  ZUrzadzenia() {
+  // startowe: the object as the loader makes it for a worked crossing, its first steps bringing it open.
+  explicit ZUrzadzenia(bool startowe = false) {
     n.TrybLacza = {};
     n.TrybLacza.TD2TCP = 1;
     TPrzejazd& c = n.Przejazdy.emplace_back();
     c.Nazwa = "P1";
     c.Opis = "km 3,4";
     c.Sterowany = 1;
-    n.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>("P1", true, true, true, -1, 0, false));
+    n.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>("P1", true, true, true, -1, 0, startowe));
   }
   TObjPrzej& O() { return *n.ObiektyPrzej[0]; }
   TPrzejazd& C() { return n.Przejazdy[0]; }
@@ -430,6 +431,47 @@ TEST(UrzadzeniaPrzejazdu, OpeningDuringBarrierMotionRaisesBothAtOnce) {
   EXPECT_EQ(u.CzekajNaRozkaz(ms), Linie{"P1_SD:otwieraj"});
   ObsluzMeldunekPrzejazdu(u.n, "P1_SD:otwarte");
   EXPECT_TRUE(u.C().Otwarty);
+}
+
+// Every closing gives the road users the road signals' full warning before the barriers come down,
+// whether or not the field has answered the start-up's opening orders.
+TEST(UrzadzeniaPrzejazdu, AClosingAfterTheStartUpWarnsWhateverTheFieldAnswered) {
+  struct {
+    const char* nazwa;
+    bool krokPrzedZamknieciem;  // the start-up's first step runs before the closing demand
+    Linie meldunki;             // the field's answers to the start-up
+    Linie otwieranieSD;         // what the start-up sends to the road signals after those answers
+  } przypadki[] = {
+      {"answered", true, {"P1_RgP:otwarte", "P1_RgL:otwarte", "P1_SD:otwarte"}, {"P1_SD:otwieraj"}},
+      {"whole crossing answered", true, {"P1:otwarte"}, {"P1_SD:otwieraj"}},
+      {"barriers never answered", true, {}, {}},
+      {"one barrier answered", true, {"P1_RgP:otwarte"}, {}},
+      {"closing before the first step", false, {}, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZUrzadzenia u(true);
+    int32_t ms = 0;
+    if (p.krokPrzedZamknieciem) {
+      EXPECT_EQ(u.CzekajNaRozkaz(ms), (Linie{"P1_RgP:otwieraj", "P1_RgL:otwieraj"}));
+      for (const std::string& m : p.meldunki) ObsluzMeldunekPrzejazdu(u.n, m);
+      u.Kroki(200);
+      EXPECT_EQ(u.Rozkazy(), p.otwieranieSD);
+    }
+    WyslijRozkaz(u.n, "P1_zamykaj");
+    EXPECT_EQ(u.CzekajNaRozkaz(ms), Linie{"P1_SD:zamykaj"});
+    EXPECT_EQ(ms, 50);
+    EXPECT_EQ(u.CzekajNaRozkaz(ms), Linie{"P1_RgP:zamykaj"});
+    EXPECT_EQ(ms, 13000);
+    ObsluzMeldunekPrzejazdu(u.n, "P1_RgP:zamkniete");
+    EXPECT_EQ(u.CzekajNaRozkaz(ms), Linie{"P1_RgL:zamykaj"});
+    // Opening then runs as always: both barriers up, the road signals off once both report up.
+    WyslijRozkaz(u.n, "P1_otwieraj");
+    EXPECT_EQ(u.CzekajNaRozkaz(ms), (Linie{"P1_RgP:otwieraj", "P1_RgL:otwieraj"}));
+    ObsluzMeldunekPrzejazdu(u.n, "P1_RgP:otwarte");
+    ObsluzMeldunekPrzejazdu(u.n, "P1_RgL:otwarte");
+    EXPECT_EQ(u.CzekajNaRozkaz(ms), Linie{"P1_SD:otwieraj"});
+  }
 }
 
 // A crossing whose barriers the simulator does not know closes and opens by its road signals alone.

@@ -197,4 +197,27 @@ TEST(SSPPrzezTD2, ClosingThroughTheDevicesTheDelayedAspectAndOpeningBehindTheTra
   EXPECT_EQ(Wpisy(s.n, "Długi czas zamknięcia km 5,2"), 0);
 }
 
+// TD2 need not answer the start-up's opening orders (its barriers may well be up already): the first
+// closing for a route still lights the road signals and holds the barriers back for the warning.
+TEST(SSPPrzezTD2, AnUnansweredStartUpStillWarnsBeforeTheBarriers) {
+  SesjaSSP s;
+  ASSERT_TRUE(s.serwer.Akceptuj());
+  s.Krok();
+  s.Wyslij({"Ready: kolejowo Kolejowo.sc"});
+  ASSERT_GE(s.CzekajNaRozkaz(), 0);
+  EXPECT_EQ(Tylko(s.ostatnie, "SSP1"), (Linie{"SSP1_RgP:otwieraj", "SSP1_RgL:otwieraj"}));
+  s.Kroki(6000);
+  EXPECT_TRUE(Tylko(s.Odebrane(100), "SSP1").empty()) << "the road signals wait for the barriers' reports";
+
+  s.n.Odcinki[size_t(s.st.s0a)].NumerPociagu = "12345";
+  ASSERT_TRUE(WykonajPolecenie(s.n, "A E2 pociag", false, TZrodloPolecenia::Operator));
+  ASSERT_GE(s.CzekajNaRozkaz(), 0);
+  EXPECT_EQ(s.ostatnie, Linie{"Z1:-"});
+  s.Wyslij({"Z1:-"});
+  ASSERT_GE(s.CzekajNaRozkaz(), 0);
+  EXPECT_EQ(s.ostatnie, (Linie{"TOP1:Osp2", "SSP1_SD:zamykaj"}));
+  EXPECT_EQ(s.CzekajNaRozkaz(), 13000);
+  EXPECT_EQ(s.ostatnie, Linie{"SSP1_RgP:zamykaj"});
+}
+
 }  // namespace
