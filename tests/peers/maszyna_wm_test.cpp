@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <iterator>
@@ -140,6 +141,53 @@ TEST_F(SesjaWM, ASignalIsOrderedAndItsReportConfirmsIt) {
   Wyslij(RekordTekstu(2, "s1_os1"));
   EXPECT_EQ(Teksty(n.memLogMeld), (Linie{"M s1_os1"}));
   EXPECT_FALSE(czeka("S1"));
+}
+
+// The operator's substitution signal in MaSzyna's words: the order waits for the field's echo, and so
+// does the order that puts it out 90 s later. The repeater objects listed on A (its "Sp", not drawn on
+// the panel) only follow A's speed: they have no record to wait for a report, so none raises an alarm.
+TEST_F(SesjaWM, TheSubstitutionSignalWaitsForMaSzynasEchoBothWays) {
+  struct : IPotwierdzenie {
+    void PokazModalnie(TStanPotwierdzenia& stan) override { stan.Potwierdzone = true; }
+  } tak;
+  n.Uslugi.Potwierdzenie = &tak;
+  Wyslij(RekordTekstu(2, "gotow_kolejowo"));
+  Rozkazy();
+  for (const TOdcinek& o : n.Odcinki)
+    if (!o.NazwaIT.empty()) Wyslij(RekordTekstu(10, o.NazwaIT));
+  Kroki(5);
+  EXPECT_EQ(Rozkazy(), (Linie{"2 spa_sp1", "2 s1_os1"}));
+  auto A = [&]() -> const TSygn& {
+    return *std::find_if(n.Sygnaly.begin(), n.Sygnaly.end(), [](const TSygn& g) { return g.Nazwa == "A"; });
+  };
+
+  ASSERT_TRUE(WykonajPolecenie(n, "A sz", false, TZrodloPolecenia::Operator));
+  Kroki(1);
+  EXPECT_EQ(Rozkazy(), Linie{"2 a_sz1"});
+  EXPECT_GT(A().CzasKontroli, 1);
+  Wyslij(RekordTekstu(2, "a_sz1"));
+  EXPECT_EQ(A().CzasKontroli, 0);
+  EXPECT_EQ(A().ZastepczyWlaczony, 1);
+
+  // 90 s later it goes out by itself ("_s1" for a signal that starts train routes), MaSzyna's heartbeat
+  // answered all the while.
+  for (int i = 0; i < 18; ++i) {
+    Kroki(100);
+    Wyslij(RekordTekstu(2, "gotow_kolejowo"));
+  }
+  Linie rozkazy = Rozkazy();
+  std::erase_if(rozkazy, [](const std::string& r) { return r.starts_with("2 gotow_"); });
+  EXPECT_EQ(rozkazy, (Linie{"2 wk1o", "2 a_s1"}));
+  EXPECT_GT(A().CzasKontroli, 1);
+  Wyslij(RekordTekstu(2, "a_s1"));
+  EXPECT_EQ(A().CzasKontroli, 0);
+  EXPECT_EQ(A().ZastepczyWlaczony, 0);
+  // S1's "expect stop" was left unanswered here on purpose: it alone times out.
+  Kroki(400);
+  Linie alarmy;
+  for (const std::string& l : Teksty(n.memLogInfo))
+    if (l.starts_with("A Brak informacji zwrotnej")) alarmy.push_back(l);
+  EXPECT_EQ(alarmy, Linie{"A Brak informacji zwrotnej o stanie S1"});
 }
 
 }  // namespace
