@@ -33,14 +33,15 @@ void ZwolnijSygnalBlokowy(Nastawnia& n, int32_t b) {
 }
 
 // A block signal starts automatic working; one that also works as a distant signal and showed its
-// distant aspect takes the line's proceed at once.
+// distant aspect takes the line's proceed at once. Its route is locked as a plain train route: only
+// the step's own re-lock of an automatic signal marks the route as kept by the automatic mode.
 void WlaczSygnalBlokowy(Nastawnia& n, int32_t b) {
   TSygn& B = n.Sygnaly[size_t(b)];
   B.SamoczynnySBL = 1;
   if (!B.ToSp) return;
   if (B.Ostrzegawczy) {
     B.WolnaDrogaPoc = 1;
-    ObsluzUtwierdzenie(n, b, KierunekZa, true, false, false, false, false, false, StartOdSygnalu, true);
+    ObsluzUtwierdzenie(n, b, KierunekZa, true, false, false, false, false, false, StartOdSygnalu, false);
     TSygn& s = n.Sygnaly[size_t(b)];
     s.PredkoscPrzebiegu = 160;
     s.PredkoscWyslana = 160;

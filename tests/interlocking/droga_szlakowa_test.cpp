@@ -81,6 +81,25 @@ TEST_F(Szlak, SwitchingOnStopsAtTheNextStationsEntrySignal) {
   EXPECT_EQ(n.ZwrotniceWk[size_t(Z)].Zatrzymana, 1);
 }
 
+// A block signal that also works as a distant signal and showed its distant aspect takes the line's
+// proceed at once: its route is locked as a plain train route, not as one kept by an automatic mode,
+// so the train releases it behind itself as any train route.
+TEST_F(Szlak, SwitchingOnADistantBlockSignalLocksItsRouteAsATrainRoute) {
+  S(E).Typ = 0;
+  S(B1).SamoczynnySBL = 0, S(B1).ToSp = 1, S(B1).Ostrzegawczy = 1;
+  EXPECT_TRUE(PrzejdzDrogePrzebiegu(n, A, 0, true, false, false, false));
+  EXPECT_EQ(S(B1).SamoczynnySBL, 1);
+  EXPECT_EQ(S(B1).WolnaDrogaPoc, 1);
+  EXPECT_EQ(S(B1).Ostrzegawczy, 0);
+  EXPECT_EQ(S(B1).PredkoscPrzebiegu, 160);
+  EXPECT_EQ(S(B1).PredkoscWyslana, 160);
+  for (int32_t o : {b, c}) {
+    SCOPED_TRACE(n.Odcinki[size_t(o)].NazwaIT);
+    EXPECT_EQ(n.Odcinki[size_t(o)].UtwierdzonyPoc, 1);
+    EXPECT_EQ(n.Odcinki[size_t(o)].IndeksSygnalu, -1);
+  }
+}
+
 TEST_F(Szlak, ASectionOffTheLineEndsTheWalkWithoutFailing) {
   n.Odcinki[size_t(b)].OdcinekSzlakowy = 0;
   n.Odcinki[size_t(c)].NumerPociagu = "????";  // beyond the end: not looked at
