@@ -185,7 +185,8 @@ bool SprawdzMozliwoscPrzebiegu(Nastawnia& n, const std::string& od, const std::s
       if (slowo == kOd || slowo == kDo) return false;
 
   const std::string kRodzaj = KluczNazwy(n, rodzaj), mRodzaj = Male(rodzaj);
-  const bool poc = kRodzaj == "poc", man = kRodzaj == "man";
+  // "manw" is sent as "man": the start's shunting dependencies bind it as they bind the executor.
+  const bool poc = kRodzaj == "poc", man = kRodzaj == "man" || kRodzaj == "manw";
   bool wynik = false;
   for (size_t s = 0; s < n.Sygnaly.size(); ++s) {
     const TSygn& start = n.Sygnaly[s];

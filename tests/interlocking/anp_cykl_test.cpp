@@ -16,6 +16,7 @@
 #include "interlocking/blokada_sbl.h"
 #include "interlocking/obj_sbl.h"
 #include "interlocking/sbl_zdarzenia.h"
+#include "interlocking/zaleznosci_dodatkowe.h"
 #include "tests/interlocking/stacja_przebiegow.h"
 #include "tests/model/uslugi_testowe.h"
 
@@ -389,6 +390,27 @@ TEST_F(CyklANP, TheAutomaticBlockIsPreparedOneCommandPerCycleUnderTheTrainsReser
     EXPECT_TRUE(t.n.Sygnaly[size_t(t.A)].NastawianiePoc) << "the route towards the line is set";
     // The far end owes a release once a grant there turned the line.
     EXPECT_EQ(bool(t.n.BLinie[1].ZarezerwowanyANP), w.kierunek != 1);
+  }
+}
+
+// The shunting route onto a free track is sent as "man", and is judged by the start's shunting
+// dependencies as the executor will judge it.
+TEST_F(CyklANP, AShuntingRuleIsBoundByTheStartsShuntingDependencies) {
+  for (const char* rodzaj : {"man", "manw"}) {
+    for (bool spelniona : {true, false}) {
+      SCOPED_TRACE(std::string(rodzaj) + (spelniona ? " met" : " not met"));
+      Stacja t;
+      // A shunting route from A needs 3a free.
+      auto d = std::make_unique<TDefSygnDZ>();
+      d->Sygnal = t.A, d->RodzajZWTOm = 1, d->OdcinkiZal = {t.s3a};
+      t.n.DefinicjeSygnDZ.push_back(std::move(d));
+      if (!spelniona) t.n.Odcinki[size_t(t.s3a)].NumerPociagu = "????";
+      t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+      t.Plan(std::string("przebieg - - - 0 0a - A - E1 x x ") + rodzaj + "\n");
+      ObsluzANP(t.n);
+      EXPECT_EQ(t.WpisyANP(), spelniona ? Linie{"ANP: Nastawianie przebiegu A E1 man dla 12345"} : Linie{});
+      EXPECT_EQ(bool(t.n.Sygnaly[size_t(t.A)].NastawianieMan), spelniona);
+    }
   }
 }
 
