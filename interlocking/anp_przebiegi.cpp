@@ -138,6 +138,19 @@ bool PrzygotujBlokade(Nastawnia& n, int32_t b, int32_t p, const std::string& num
   return true;
 }
 
+// Whether the rule's first end point, a line end, can end its route at all: a train route, and the line
+// end's signal found. Only then is the line worth preparing before the route can be tested.
+bool LiniaPrzyjmiePrzebieg(const Nastawnia& n, int32_t b, int32_t p, const std::string& rodzaj) {
+  if (Male(rodzaj) != "poc") return false;
+  if (b >= 0) {
+    const int32_t s = n.BLinie[size_t(b)].SygnalWyjazdowy;
+    return s >= 0 && size_t(s) < n.Sygnaly.size();
+  }
+  if (p < 0) return false;
+  const std::string& koniec = n.PBLe[size_t(p)].SygnalKonca;
+  return std::any_of(n.Sygnaly.begin(), n.Sygnaly.end(), [&](const TSygn& s) { return s.Nazwa == koniec; });
+}
+
 bool Zastopowany(const Nastawnia& n, const std::string& nazwa) {
   for (const TSygn& s : n.Sygnaly)
     if (s.Nazwa == nazwa && s.Zastopowany) return true;
@@ -198,10 +211,13 @@ bool SprawdzMozliwoscPrzebiegu(Nastawnia& n, const std::string& od, const std::s
     int32_t koniec = -1;
     for (size_t k = 0; k < n.Sygnaly.size(); ++k)
       if (TenSam(n, n.Sygnaly[k].Nazwa, doPunktu)) koniec = int32_t(k);
-    if (koniec < 0)
+    // A line end stands for its signal in a train route only: that is the one route to a line end
+    // the executor sets, so a shunting route to it would pass here and fail there every cycle.
+    const bool doLinii = mRodzaj == "poc";
+    if (koniec < 0 && doLinii)
       for (const TBLin& b : n.BLinie)
         if (TenSam(n, b.Nazwa, doPunktu)) koniec = b.SygnalWyjazdowy;
-    if (koniec < 0)
+    if (koniec < 0 && doLinii)
       for (const TPBL& p : n.PBLe)
         if (TenSam(n, p.Nazwa, doPunktu))
           for (size_t k = 0; k < n.Sygnaly.size(); ++k)
@@ -259,8 +275,11 @@ void ObsluzANPPrzebieg(Nastawnia& n, const TANPPrzebieg& r) {
         ok = SprawdzMozliwoscPrzebiegu(n, punkty[k], punkty[k + 1], r.RodzajPrzebiegu, k + 2 == punkty.size());
         if (!ok) break;
       }
-      // A route onto a line not yet prepared cannot be set yet: the block goes first.
-      if (!wstrzymany && ((b >= 0 && n.BLinie[size_t(b)].KierunekSBL != 1) || (p >= 0 && n.PBLe[size_t(p)].StanPBL != 2)))
+      // A route onto a line not yet prepared cannot be set yet: the block goes first. A line end that
+      // can never end this route is left alone, or it would be turned out and back again each time
+      // its reservation ran out.
+      if (!wstrzymany && LiniaPrzyjmiePrzebieg(n, b, p, r.RodzajPrzebiegu) &&
+          ((b >= 0 && n.BLinie[size_t(b)].KierunekSBL != 1) || (p >= 0 && n.PBLe[size_t(p)].StanPBL != 2)))
         ok = true;
       // The condition narrows what the route test allows, never widens it.
       if (r.OdcinkiWarunku.size() >= 2 && !r.OdcinekWarunku.empty() && !r.ParzystoscWarunku.empty())

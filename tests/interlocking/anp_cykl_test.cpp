@@ -393,6 +393,44 @@ TEST_F(CyklANP, TheAutomaticBlockIsPreparedOneCommandPerCycleUnderTheTrainsReser
   }
 }
 
+// A line end stands for its first signal in a train route only, as the executor reads the command; a
+// line end that cannot end the rule's route is not made ready for it either, which would turn the line
+// out and, once the reservation ran out, back again, over and over.
+TEST_F(CyklANP, ALineEndTakesOnlyATrainRouteToItsFirstSignal) {
+  struct Wiersz {
+    const char* opis;
+    const char* rodzaj;
+    bool sygnalZnany;   // the line's first signal is found
+    int32_t kierunek;   // the line's direction as this end sees it
+    Linie wpisy;        // the programme's lines over three cycles
+  } wiersze[] = {
+      {"a train route to the line's first signal", "poc", true, 1, {"ANP: Nastawianie przebiegu A Szl poc dla 12345"}},
+      {"a shunting route: the executor takes no line end for it", "man", true, 1, {}},
+      {"a shunting route onto a free track", "manw", true, 1, {}},
+      {"a line whose first signal is not found", "poc", false, 1, {}},
+      {"no first signal: the line at rest is not turned", "poc", false, 0, {}},
+      {"a shunting route: the line at rest is not turned", "man", true, 0, {}},
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.opis);
+    Stacja t;
+    LiniaAutomatyczna linia;
+    linia.Zbuduj(t.n, t.E1, 0, w.kierunek);
+    if (!w.sygnalZnany) t.n.BLinie[0].SygnalPierwszy = "X9", t.n.BLinie[0].SygnalWyjazdowy = -1;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.Plan(std::string("przebieg - - - 0 0a - A - Szl x x ") + w.rodzaj + "\n");
+    Linie wpisy;
+    for (int cykl = 0; cykl < 3; ++cykl) {
+      OdliczSygnalizacjeSBL(t.n, 10000);
+      ObsluzANP(t.n);
+      for (const std::string& l : t.WpisyANP()) wpisy.push_back(l);
+    }
+    EXPECT_EQ(wpisy, w.wpisy);
+    EXPECT_EQ(t.n.BLinie[0].KierunekSBL, w.kierunek);
+    EXPECT_EQ(bool(t.n.Sygnaly[size_t(t.A)].NastawianiePoc), !w.wpisy.empty());
+  }
+}
+
 // The shunting route onto a free track is sent as "man", and is judged by the start's shunting
 // dependencies as the executor will judge it.
 TEST_F(CyklANP, AShuntingRuleIsBoundByTheStartsShuntingDependencies) {
