@@ -5,42 +5,15 @@
 // crossing opens behind the train once it has left the detectors.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "console/polecenia.h"
-#include "interlocking/krok.h"
 #include "interlocking/obj_przej.h"
-#include "link/odbior_linii.h"
-#include "link/polaczenie_start.h"
 #include "model/tworzenie.h"
-#include "platform/klient_tcp.h"
 #include "tests/interlocking/stacja_przebiegow.h"
-#include "tests/link/lacze_testowe.h"
-#include "tests/peers/serwer_td2.h"
+#include "tests/peers/sesja_td2.h"
 
 namespace {
 
-using Linie = std::vector<std::string>;
-const std::string Koniec("\n\r\0", 3);
-
-class UstawieniaTestowe : public IUstawienia {
- public:
-  std::string CzytajTekst(const std::string&, const std::string&, const std::string&, const std::string& d) override {
-    return d;
-  }
-  bool ZapiszTekst(const std::string&, const std::string&, const std::string&, const std::string&) override {
-    return true;
-  }
-};
-
-// Only the lines that begin with the text.
-Linie Tylko(const Linie& linie, std::string_view poczatek) {
-  Linie w;
-  for (const std::string& l : linie)
-    if (l.starts_with(poczatek)) w.push_back(l);
-  return w;
-}
+using namespace sesja_td2;
 
 // How many recorder lines of the information pane end with the text.
 int Wpisy(const Nastawnia& n, std::string_view tekst) {
@@ -49,14 +22,9 @@ int Wpisy(const Nastawnia& n, std::string_view tekst) {
   return k;
 }
 
-struct SesjaSSP {
-  UstawieniaTestowe ini;
-  SerwerSkryptowy serwer;
-  TKlientTCP klient;
-  ZegarLacza zegar;
-  Nastawnia n;
+// The test station with an open-line crossing on its approach to A.
+struct SesjaSSP : SesjaTD2Baza {
   stacja::TStacjaPrzebiegow st{n};
-  Linie Wszystkie;  // every line the server received, in order
 
   SesjaSSP() {
     n.NazwaStacji = "kolejowo";
@@ -68,53 +36,12 @@ struct SesjaSSP {
     c.TOP[0] = "TOP1";
     c.WSSP[0] = {{st.A}, {st.E2}, 30};
     n.ObiektyPrzej.push_back(std::make_unique<TObjPrzej>("SSP1", true, true, true, 0, -1, true));
-    n.Uslugi.Zegar = &zegar;
-    n.Uslugi.Ustawienia = &ini;
-    n.KolejkaStatusu = std::make_unique<TKolejkaStatusu>();
-    n.KlientTCP = &klient;
-    PodlaczKlientowLacza(n);
-    n.WatekOdbioru = std::make_unique<TRxStringThread>(&klient);
-    n.frmStart = {};
-    n.frmStart.rbBezPolaczenia = false;
-    n.frmStart.rbTD2TCP = true;
-    n.frmStart.cbTerminator = 0;
-    n.edtPort = std::to_string(serwer.Port);
-    Polacz(n);
+    PolaczZSerwerem();
   }
-  ~SesjaSSP() { ZatrzymajWatekOdbioru(n); }
   TPrzejazdSz& C() { return n.PrzejazdySz[0]; }
 
-  void Krok() {
-    zegar.Tick += 50;
-    Timer1Timer(n);
-    while (ObsluzOdebraneLinie(n)) {
-    }
-  }
   void Kroki(int32_t ms) {
     for (int32_t t = 0; t < ms; t += 50) Krok();
-  }
-  // The server sends lines; the receiver thread hands each to the core (waiting at most 3 s in all).
-  void Wyslij(const Linie& linie) {
-    std::string bajty;
-    for (const std::string& l : linie) bajty += l + Koniec;
-    serwer.Wyslij(bajty);
-    size_t obsluzone = 0;
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (obsluzone < linie.size() && std::chrono::steady_clock::now() < koniec) {
-      if (ObsluzOdebraneLinie(n))
-        ++obsluzone;
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(obsluzone, linie.size());
-  }
-  // The lines the server has received since the last call.
-  Linie Odebrane(int ms = 100) {
-    serwer.Czytaj(ms);
-    Linie w;
-    w.swap(serwer.Odebrane);
-    Wszystkie.insert(Wszystkie.end(), w.begin(), w.end());
-    return w;
   }
   // Steps until the server receives a line (at most two minutes of fake time); the fake time it took,
   // -1 when none came. The lines are kept in `ostatnie`.
@@ -182,7 +109,7 @@ TEST(SSPPrzezTD2, ClosingThroughTheDevicesTheDelayedAspectAndOpeningBehindTheTra
   // signal dark, and the road signals go off once both barriers report up.
   s.Wyslij({"SSP1_wj1t1"});
   s.Kroki(1000);
-  EXPECT_TRUE(s.Odebrane().empty()) << "still closed while the train is inside";
+  EXPECT_TRUE(s.Odebrane(100).empty()) << "still closed while the train is inside";
   s.Wyslij({"SSP1_zw1t1"});
   ASSERT_GE(s.CzekajNaRozkaz(), 0);
   EXPECT_EQ(s.ostatnie, (Linie{"TOP1:Off", "SSP1_RgP:otwieraj", "SSP1_RgL:otwieraj"}));

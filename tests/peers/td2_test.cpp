@@ -8,105 +8,32 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "console/polecenia.h"
 #include "interlocking/blokada_pbl.h"
-#include "interlocking/krok.h"
-#include "link/odbior_linii.h"
 #include "link/pbl_td2.h"
 #include "link/pbl_zdarzenia.h"
 #include "link/polaczenie_start.h"
 #include "model/tworzenie.h"
 #include "model/wczytywanie.h"
-#include "platform/klient_tcp.h"
 #include "tests/link/lacze_testowe.h"
-#include "tests/peers/serwer_td2.h"
+#include "tests/peers/sesja_td2.h"
 #include "tests/peers/usluga_blokady.h"
 
 namespace {
 
-using Linie = std::vector<std::string>;
-const std::string Koniec("\n\r\0", 3);
+using namespace sesja_td2;
 
-class UstawieniaTestowe : public IUstawienia {
- public:
-  std::string CzytajTekst(const std::string&, const std::string&, const std::string&, const std::string& d) override {
-    return d;
-  }
-  bool ZapiszTekst(const std::string&, const std::string&, const std::string&, const std::string& w) override {
-    IP = w;
-    return true;
-  }
-  std::string IP;
-};
-
-// Only the lines that begin with one of the given texts.
-Linie Tylko(const Linie& linie, std::initializer_list<std::string_view> poczatki) {
-  Linie w;
-  for (const std::string& l : linie)
-    for (std::string_view p : poczatki)
-      if (l.starts_with(p)) w.push_back(l);
-  return w;
-}
-
-struct SesjaTD2 {
-  UstawieniaTestowe ini;
-  SerwerSkryptowy serwer;
-  TKlientTCP klient;
-  ZegarLacza zegar;
-  Linie Wszystkie;  // every line the server received, in order
-  Nastawnia n;  // last: its receiver thread stops before the client goes
-
+// The example station.
+struct SesjaTD2 : SesjaTD2Baza {
   SesjaTD2() {
     std::ifstream plik(KVX_SOURCE_DIR "/examples/kolejowo.kvx", std::ios::binary);
     WczytajPulpitZTekstu(n, std::string(std::istreambuf_iterator<char>(plik), {}));
     n.NazwaStacji = "kolejowo";
-    n.Uslugi.Zegar = &zegar;
-    n.Uslugi.Ustawienia = &ini;
-    n.KolejkaStatusu = std::make_unique<TKolejkaStatusu>();
-    n.KlientTCP = &klient;
-    PodlaczKlientowLacza(n);
-    n.WatekOdbioru = std::make_unique<TRxStringThread>(&klient);
-    n.frmStart = {};
-    n.frmStart.rbBezPolaczenia = false;
-    n.frmStart.rbTD2TCP = true;
-    n.frmStart.cbTerminator = 0;
-    n.edtPort = std::to_string(serwer.Port);
-    Polacz(n);
+    PolaczZSerwerem();
   }
-  ~SesjaTD2() { ZatrzymajWatekOdbioru(n); }
-
   void Kroki(int ile) {
-    for (int i = 0; i < ile; ++i) {
-      zegar.Tick += 50;
-      Timer1Timer(n);
-      while (ObsluzOdebraneLinie(n)) {
-      }
-    }
-  }
-  // The server sends lines; the receiver thread hands each to the core (waiting at most 3 s in all).
-  void Wyslij(const Linie& linie) {
-    std::string bajty;
-    for (const std::string& l : linie) bajty += l + Koniec;
-    serwer.Wyslij(bajty);
-    size_t obsluzone = 0;
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (obsluzone < linie.size() && std::chrono::steady_clock::now() < koniec) {
-      if (ObsluzOdebraneLinie(n))
-        ++obsluzone;
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(obsluzone, linie.size());
-  }
-  // The lines the server has received since the last call.
-  Linie Odebrane() {
-    serwer.Czytaj(300);
-    Linie w;
-    w.swap(serwer.Odebrane);
-    Wszystkie.insert(Wszystkie.end(), w.begin(), w.end());
-    return w;
+    for (int i = 0; i < ile; ++i) Krok();
   }
 };
 
