@@ -9,26 +9,17 @@
 #include <vector>
 
 #include "model/nastawnia.h"
+#include "tests/console/rdzen_konsoli.h"
 #include "tests/console/uslugi_testowe.h"
 
 namespace {
 
-struct Polecenia : ::testing::Test {
-  Nastawnia n;
-  ZegarTestowy zegar;
+struct Polecenia : RdzenKonsoli {
   KlawiaturaTestowa klawiatura;
 
   void SetUp() override {
-    n.Uslugi.Zegar = &zegar;
+    RdzenKonsoli::SetUp();
     n.Uslugi.Klawiatura = &klawiatura;
-    n.BrakTransmisji = 0;
-  }
-
-  // The recorder's command pane without the two time stamps: "P W1 pociag", "I ...".
-  std::vector<std::string> Wpisy() const {
-    std::vector<std::string> w;
-    for (const std::string& l : n.memLogInfo) w.push_back(l.substr(l.find(") ") + 2));
-    return w;
   }
 };
 

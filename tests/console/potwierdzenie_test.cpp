@@ -11,6 +11,7 @@
 #include "console/polecenia.h"
 #include "interlocking/krok.h"
 #include "model/nastawnia.h"
+#include "tests/console/rdzen_konsoli.h"
 #include "tests/console/uslugi_testowe.h"
 
 namespace {
@@ -41,20 +42,12 @@ int32_t CzasDoZamkniecia(TStanPotwierdzenia& s, int32_t limit) {
   return -1;
 }
 
-struct Potwierdzenie : ::testing::Test {
-  Nastawnia n;
-  ZegarTestowy zegar;
+struct Potwierdzenie : RdzenKonsoli {
   DialogPotwierdzenia dialog;
 
   void SetUp() override {
-    n.Uslugi.Zegar = &zegar;
+    RdzenKonsoli::SetUp();
     n.Uslugi.Potwierdzenie = &dialog;
-    n.BrakTransmisji = 0;
-  }
-  std::vector<std::string> Wpisy() const {
-    std::vector<std::string> w;
-    for (const std::string& l : n.memLogInfo) w.push_back(l.substr(l.find(") ") + 2));
-    return w;
   }
 };
 
