@@ -7,19 +7,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench/generator_stacji.h"
+#include "bench/stacja_przykladowa.h"
 #include "interlocking/krok.h"
 #include "interlocking/nadzor.h"
 #include "interlocking/nastawianie_sygnalow.h"
 #include "interlocking/zaleznosci.h"
 #include "interlocking/przebiegi.h"
-#include "link/transport.h"
 #include "model/nastawnia.h"
 #include "model/wczytywanie.h"
 
@@ -32,14 +29,6 @@ class ZegarKroku : public IZegar {
   uint32_t Takty = 0;
   uint32_t GetTickCount() override { return Takty; }
   TCzasLokalny Teraz() override { return {}; }
-};
-
-// The field takes every order.
-class TransportPusty : public ITransportLacza {
- public:
-  bool WyslijLinie(const std::string&) override { return true; }
-  bool WyslijRekord(uint32_t, const std::string&) override { return true; }
-  void Rozlacz() override {}
 };
 
 struct TStacja {
@@ -55,12 +44,9 @@ struct TStacja {
 };
 
 std::unique_ptr<TStacja> Przygotuj(int32_t kopie) {
-  std::ifstream plik(std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx", std::ios::binary);
-  std::stringstream wzorzec;
-  wzorzec << plik.rdbuf();
   auto s = std::make_unique<TStacja>();
   Nastawnia& n = s->n;
-  WczytajPulpitZTekstu(n, GenerujStacje(wzorzec.str(), kopie));
+  WczytajPulpitZTekstu(n, KopiePrzykladu(kopie));
   n.Uslugi.Zegar = &s->zegar;
   n.TrybLacza.MaszynaTCP = 1;
   n.Transport = &s->lacze;

@@ -6,29 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench/generator_stacji.h"
+#include "bench/stacja_przykladowa.h"
 #include "link/meldunki.h"
-#include "link/transport.h"
 #include "model/nastawnia.h"
 #include "model/wczytywanie.h"
 
 namespace {
 
 using Zegar = std::chrono::steady_clock;
-
-class TransportPusty : public ITransportLacza {
- public:
-  bool WyslijLinie(const std::string&) override { return true; }
-  bool WyslijRekord(uint32_t, const std::string&) override { return true; }
-  void Rozlacz() override {}
-};
 
 struct TStacja {
   Nastawnia n;
@@ -37,12 +27,9 @@ struct TStacja {
 };
 
 std::unique_ptr<TStacja> Przygotuj(int32_t kopie) {
-  std::ifstream plik(std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx", std::ios::binary);
-  std::stringstream wzorzec;
-  wzorzec << plik.rdbuf();
   auto s = std::make_unique<TStacja>();
   Nastawnia& n = s->n;
-  WczytajPulpitZTekstu(n, GenerujStacje(wzorzec.str(), kopie));
+  WczytajPulpitZTekstu(n, KopiePrzykladu(kopie));
   n.TrybLacza.TD2TCP = 1;
   n.Transport = &s->lacze;
   n.BrakTransmisji = 0;
