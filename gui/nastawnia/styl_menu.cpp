@@ -40,6 +40,13 @@ void UstawAkcje(QAction* a, bool akcja) {
   a->setFont(f);
 }
 
+// A greyed item is highlighted under the mouse like any other, so its description still shows (with
+// the link down every item of a popup is grey) and its grey highlight is drawn.
+int TStylMenu::styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const {
+  if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+  return QProxyStyle::styleHint(hint, opt, w, ret);
+}
+
 void TStylMenu::drawControl(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const {
   const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
   if (mi == nullptr || (element != CE_MenuItem && element != CE_MenuBarItem)) {

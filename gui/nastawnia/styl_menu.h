@@ -12,6 +12,8 @@ class TStylMenu : public QProxyStyle {
   TStylMenu();
   void drawControl(ControlElement element, const QStyleOption* opt, QPainter* p,
                    const QWidget* w = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* opt = nullptr, const QWidget* w = nullptr,
+                QStyleHintReturn* ret = nullptr) const override;
 };
 
 // The style shared by every menu of the program.

@@ -83,6 +83,23 @@ TEST_F(MyszPulpitu, RightClickOnASwitchOpensItsPopupAndTheChosenItemRunsBeforeTh
   EXPECT_FALSE(n.memLogRoz.empty()) << "the switch order went out";
 }
 
+TEST_F(MyszPulpitu, AGreyItemUnderTheMouseIsHighlightedAndDescribed) {
+  stacja::TStacjaPrzebiegow s(n);
+  n.BrakTransmisji = 1;  // the link down: every item of the popup is grey
+  QTest::mouseClick(&pole, Qt::RightButton, {}, Komorka(4, 0));
+  ASSERT_TRUE(mysz.PopupMenu1->isVisible());
+  QAction* minus = Pozycja(mysz.PopupMenu1, "Minus");
+  ASSERT_NE(minus, nullptr);
+  EXPECT_FALSE(minus->isEnabled());
+  QTest::mouseMove(mysz.PopupMenu1, mysz.PopupMenu1->actionGeometry(minus).center());
+  EXPECT_EQ(mysz.PopupMenu1->activeAction(), minus);
+  EXPECT_EQ(n.TekstStatusu, "Przestawienie do położenia zmienionego");
+  // Still nothing runs from it.
+  QTest::mouseClick(mysz.PopupMenu1, Qt::LeftButton, {}, mysz.PopupMenu1->actionGeometry(minus).center());
+  EXPECT_TRUE(LinieP(n).empty());
+  mysz.PopupMenu1->hide();
+}
+
 TEST_F(MyszPulpitu, PressesAndADoubleClickChooseATrainRoute) {
   stacja::TStacjaPrzebiegow s(n);
   n.Sygnaly[size_t(s.A)].StartMan = 0;
