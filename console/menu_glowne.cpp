@@ -49,6 +49,8 @@ bool Button12Click(Nastawnia& n, const std::string& tekst) {
   return true;
 }
 
+void Button13Click(Nastawnia& n) { Wykonaj(n, "Potwierdz"); }
+
 void USTAW1Click(Nastawnia& n, bool ok, const std::string& tekst) {
   if (ok) Wykonaj(n, "czas " + tekst);
 }

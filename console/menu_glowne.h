@@ -11,6 +11,10 @@ struct Nastawnia;
 // be emptied (a failed reconnect keeps it, so the operator can try again).
 bool Button12Click(Nastawnia& n, const std::string& tekst);
 
+// "Potwierdź alarm": the operator's command "Potwierdz", so it is recorded and, like the typed word,
+// does nothing while the link is down.
+void Button13Click(Nastawnia& n);
+
 // "Ustaw czas...": the time typed into the dialog is set only when the dialog closed with "OK".
 void USTAW1Click(Nastawnia& n, bool ok, const std::string& tekst);
 // "Odśwież stany": asks the simulator for every state (nothing in the test mode).

@@ -184,7 +184,7 @@ void DAR07EDU::UtworzPasekPolecen(QWidget* srodek) {
   };
   przycisk(Button10, ::Button10Click);
   przycisk(Button11, ::Button11Click);
-  przycisk(Button13, PotwierdzAlarm);
+  przycisk(Button13, ::Button13Click);
 
   mmiWidok = menuBar()->addMenu("Widok");
   mmiWidok->addSeparator();

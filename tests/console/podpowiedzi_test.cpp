@@ -139,6 +139,23 @@ TEST_F(Podpowiedzi, TimeDialogClosedWithoutOkRunsNothing) {
   EXPECT_EQ(Wpisy().at(0), "P czas 12:00:00");
 }
 
+TEST_F(Podpowiedzi, AlarmButtonIsTheCommandPotwierdz) {
+  Loguj(n, 'A', "Brak kontroli zwrotnicy 3");
+  n.memLogInfo.clear();
+  ASSERT_EQ(n.memLogAlarmy.size(), 1u);
+  n.BrakTransmisji = 1;
+  Button13Click(n);
+  EXPECT_EQ(n.memLogAlarmy.size(), 1u) << "no acknowledgement while the link is down";
+  EXPECT_TRUE(Wpisy().empty()) << "refused silently";
+  n.BrakTransmisji = 0;
+  Button13Click(n);
+  EXPECT_TRUE(n.memLogAlarmy.empty());
+  EXPECT_FALSE(n.AlarmyNiepotwierdzone);
+  ASSERT_EQ(Wpisy().size(), 2u);
+  EXPECT_EQ(Wpisy()[0], "P Potwierdz");
+  EXPECT_TRUE(Wpisy()[1].starts_with("I Potwierdzono alarm")) << Wpisy()[1];
+}
+
 TEST_F(Podpowiedzi, RefreshAsksTheSimulatorOutsideTheTestModeOnly) {
   MenuItem4Click(n);
   EXPECT_TRUE(Rozkazy().empty());
