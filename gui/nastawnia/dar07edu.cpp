@@ -277,13 +277,7 @@ void DAR07EDU::UtworzMenuGlowne() {
   const auto menu = [this](const char* tytul) {
     QMenu* m = menuBar()->addMenu(QString::fromUtf8(tytul));
     m->setStyle(StylMenu());
-    connect(m, &QMenu::hovered, this, [this](QAction* a) {
-      const QByteArray b = a->text().toUtf8();
-      std::string klucz(b.constData(), size_t(b.size()));
-      if (!klucz.empty() && klucz.back() == '*') klucz.pop_back();
-      Bezpiecznie([&] { AppHint(n_, klucz); });
-    });
-    connect(m, &QMenu::aboutToHide, this, [this] { Bezpiecznie([this] { AppHint(n_, ""); }); });
+    PodlaczPodpowiedzi(m);
     return m;
   };
   const auto pozycja = [this](QMenu* m, const char* tekst, std::function<void()> akcja) {
@@ -332,9 +326,10 @@ void DAR07EDU::DokonczMenuGlowne() {
   NumeryTm1 = przelacznik("Numery Tm", NumeryTm1Click);
   UstawAkcje(Otwrznoweoknopulpitu1);
   UstawAkcje(Zapiszukadekranw1);
-  connect(mmiWidok, &QMenu::aboutToHide, this, [this] { Bezpiecznie([this] { AppHint(n_, ""); }); });
+  PodlaczPodpowiedzi(mmiWidok);
   mmiTabl = menuBar()->addMenu("Tabliczki");
   mmiTabl->setStyle(StylMenu());
+  PodlaczPodpowiedzi(mmiTabl);
   mmiTablDodaj = mmiTabl->addAction(QString::fromUtf8("Dodaj..."));
   mmiTablUsun = mmiTabl->addAction(QString::fromUtf8("Usuń..."));
   UstawAkcje(mmiTablDodaj);
@@ -342,6 +337,18 @@ void DAR07EDU::DokonczMenuGlowne() {
   connect(mmiTablDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { mmiTablDodajClick(n_); }); });
   connect(mmiTablUsun, &QAction::triggered, this, [this] { Bezpiecznie([this] { mmiTablUsunClick(n_); }); });
   for (QAction* a : menuBar()->actions()) UstawAkcje(a, false);
+}
+
+void DAR07EDU::PodlaczPodpowiedzi(QMenu* m) {
+  connect(m, &QMenu::hovered, this, [this](QAction* a) {
+    const QByteArray b = a->text().toUtf8();
+    std::string klucz(b.constData(), size_t(b.size()));
+    if (!klucz.empty() && klucz.back() == '*') klucz.pop_back();
+    Bezpiecznie([&] { AppHint(n_, klucz); });
+  });
+  const auto bezOpisu = [this] { Bezpiecznie([this] { AppHint(n_, ""); }); };
+  connect(m, &QMenu::aboutToHide, this, bezOpisu);
+  PrzyOpuszczeniu(m, bezOpisu);
 }
 
 void DAR07EDU::Button12Click() {

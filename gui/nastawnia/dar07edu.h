@@ -87,6 +87,8 @@ class DAR07EDU : public QMainWindow {
   void PodlaczOkna();
   void UtworzMenuGlowne();
   void DokonczMenuGlowne();
+  // The message line follows the item highlighted in menu m.
+  void PodlaczPodpowiedzi(QMenu* m);
   // Runs a core action from a Qt slot: a fault is recorded and shown, never left to Qt.
   void Bezpiecznie(const std::function<void()>& akcja);
   QWidget* Okno(int32_t indeks);

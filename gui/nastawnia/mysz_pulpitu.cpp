@@ -53,6 +53,7 @@ TMyszPulpitu::TMyszPulpitu(Nastawnia& n, QWidget* okno) : QObject(okno), n_(n) {
   // Highlighting an item shows its description; leaving the menu lets it go.
   for (QMenu* m : {PopupMenu1, pmRodzajPrzeb}) {
     connect(m, &QMenu::hovered, this, bezpiecznie([this](QAction* a) { AppHint(n_, Bajty(a->statusTip())); }));
+    PrzyOpuszczeniu(m, bezpiecznie([this] { AppHint(n_, ""); }));
   }
   connect(PopupMenu1, &QMenu::aboutToHide, this, bezpiecznie([this] {
             AppHint(n_, "");

@@ -1,6 +1,7 @@
 #include "gui/nastawnia/styl_menu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -24,6 +25,20 @@ TKoloryMenu KoloryMenu(const QPalette& p) {
   return k;
 }
 
+class TOpuszczenieMenu : public QObject {
+ public:
+  TOpuszczenieMenu(QMenu* m, std::function<void()> akcja) : QObject(m), akcja_(std::move(akcja)) {
+    m->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Leave) akcja_();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> akcja_;
+};
+
 }  // namespace
 
 TStylMenu::TStylMenu() : QProxyStyle(QStyleFactory::create("Fusion")) {}
@@ -46,6 +61,8 @@ int TStylMenu::styleHint(StyleHint hint, const QStyleOption* opt, const QWidget*
   if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
   return QProxyStyle::styleHint(hint, opt, w, ret);
 }
+
+void PrzyOpuszczeniu(QMenu* m, std::function<void()> akcja) { new TOpuszczenieMenu(m, std::move(akcja)); }
 
 void TStylMenu::drawControl(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const {
   const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);

@@ -100,6 +100,19 @@ TEST_F(MyszPulpitu, AGreyItemUnderTheMouseIsHighlightedAndDescribed) {
   mysz.PopupMenu1->hide();
 }
 
+TEST_F(MyszPulpitu, TheMouseLeavingThePopupEndsTheDescriptionAtTheNextStep) {
+  stacja::TStacjaPrzebiegow s(n);
+  QTest::mouseClick(&pole, Qt::RightButton, {}, Komorka(4, 0));
+  ASSERT_TRUE(mysz.PopupMenu1->isVisible());
+  QTest::mouseMove(mysz.PopupMenu1, mysz.PopupMenu1->actionGeometry(Pozycja(mysz.PopupMenu1, "Plus")).center());
+  EXPECT_EQ(n.TekstStatusu, "Przestawienie do położenia zasadniczego");
+  EXPECT_EQ(n.CzasStatusu, 20000);
+  QEvent wyjscie(QEvent::Leave);
+  QCoreApplication::sendEvent(mysz.PopupMenu1, &wyjscie);
+  EXPECT_EQ(n.CzasStatusu, 1);
+  mysz.PopupMenu1->hide();
+}
+
 TEST_F(MyszPulpitu, PressesAndADoubleClickChooseATrainRoute) {
   stacja::TStacjaPrzebiegow s(n);
   n.Sygnaly[size_t(s.A)].StartMan = 0;
