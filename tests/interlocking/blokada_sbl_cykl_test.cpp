@@ -11,6 +11,7 @@
 #include "interlocking/obj_sbl.h"
 #include "interlocking/sbl_zdarzenia.h"
 #include "tests/interlocking/krok_pomoc.h"
+#include "tests/interlocking/stacja_testowa.h"
 
 namespace {
 
@@ -78,6 +79,32 @@ TEST_F(LiniaDwustronna, RequestGrantDisplayTimeAndMarkers) {
   EXPECT_EQ(n.BLinie[1].KierunekSBL, 1);
   EXPECT_EQ(n.BLinie[0].KierunekSBL, 2);
   EXPECT_TRUE(b->Wyjazd && a->Przyjazd);
+}
+
+// Every 500 ms the receiving end learns whether its line is free for handing the direction back; an
+// end whose direction is held at -2 by a hand-edited layout is not asked and keeps what it knew.
+TEST_F(LiniaDwustronna, TheReceivingEndLearnsEveryHalfSecondWhetherItsLineIsFree) {
+  // B's exit signal Bw, a main signal, with the open-line section L beyond it.
+  n.BLinie[1].SygnalWyjazdowy = stacja::Sygnal(n, "Bw", {-1, 0}, {0, 0}, {1, 0}, stacja::Rola{true});
+  const int32_t l = stacja::Odcinek(n, "L", {0, 0}, {1, 0}, {3, 0}, {4, 0});
+  n.Odcinki[size_t(l)].OdcinekSzlakowy = 1;
+  n.BLinie[0].KierunekSBL = 1, n.BLinie[1].KierunekSBL = 2;
+  Kroki(10);
+  EXPECT_TRUE(n.BLinie[1].MoznaZmienicKierunek);
+  EXPECT_TRUE(b->Przyjazd && b->SzlakWolny);
+
+  n.Odcinki[size_t(l)].NumerPociagu = "????";
+  Kroki(10);
+  EXPECT_FALSE(n.BLinie[1].MoznaZmienicKierunek);
+  EXPECT_FALSE(b->SzlakWolny);
+
+  n.Odcinki[size_t(l)].NumerPociagu.clear();
+  n.BLinie[1].KierunekSBL = -2;
+  Kroki(10);
+  EXPECT_FALSE(b->SzlakWolny);
+  n.BLinie[1].KierunekSBL = 2;
+  Kroki(10);
+  EXPECT_TRUE(b->SzlakWolny);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/vu_polskie.h"
 #include "interlocking/blokada_pbl.h"
 #include "interlocking/obj_sbl.h"
+#include "interlocking/zajetosc_blokow.h"
 #include "link/pbl_td2.h"
 #include "link/pbl_zdarzenia.h"
 #include "tests/link/lacze_testowe.h"
@@ -197,6 +198,49 @@ TEST_F(BlokadaTD2, MalformedOrMisShapedRepliesChangeNothing) {
   inny.DodajLinie(0, "BorKol", 1);
   inny.ObsluzKomunikat(Stany("77", 6, "88", 5));
   EXPECT_EQ(zdarzenia, 0);
+}
+
+// A train on the sections next to a TD2-served automatic block end: leaving into the line from a
+// sending end that is no main signal, TD2 is told the line is taken; arriving off the line at a
+// receiving end (its second section freed, or its third taken while the second is free), the line is
+// handed back to TD2. The end's object learns every change of its first section.
+TEST_F(BlokadaTD2, TrainsOnTheSectionsAtAnSBLEndTellTD2) {
+  pbl->UstawScenerie("Kolejowo");
+  pbl->ObsluzKomunikat(Linie1);
+  pbl->ObsluzKomunikat(Stany("-1", 0, "88", 0));
+  ASSERT_FALSE(n.BLinie[0].Niepolaczony);
+  n.Odcinki.resize(3);
+  TBLin& b = n.BLinie[0];
+  b.Odcinek1 = 0, b.Odcinek2 = 1, b.Odcinek3 = 2;
+  TObjSBL& o = *b.ObiektSBL;
+  struct Przypadek {
+    const char* Opis;
+    bool Wyjazd, Glowny, Polaczony;
+    int32_t Odcinek;
+    bool Zajety, DrugiZajety;
+    Linie Oczekiwane;
+  };
+  const Przypadek przypadki[] = {
+      {"leaving into the line", true, false, true, 0, true, false, {"/bl sblfix 88"}},
+      {"leaving at a main signal", true, true, true, 0, true, false, {}},
+      {"first section freed", true, false, true, 0, false, false, {}},
+      {"second section freed at a receiving end", false, false, true, 1, false, false, {"/bl rozłącz 88"}},
+      {"third section taken, second free", false, false, true, 2, true, false, {"/bl rozłącz 88"}},
+      {"third section taken, second occupied", false, false, true, 2, true, true, {}},
+      {"second section freed at a sending end", true, false, true, 1, false, false, {}},
+      {"not connected", true, false, false, 0, true, false, {}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.Opis);
+    o.UstawKierunek(!p.Wyjazd, p.Wyjazd, false);
+    b.SygnalGlowny = p.Glowny;
+    b.Niepolaczony = !p.Polaczony;
+    n.Odcinki[1].NumerPociagu = p.DrugiZajety ? "????" : "";
+    Wyslane();
+    ObsluzZajetoscDlaSBL(n, p.Odcinek, p.Zajety);
+    EXPECT_EQ(Wyslane(), p.Oczekiwane);
+    if (p.Odcinek == 0) EXPECT_EQ(o.WjazdZajety, p.Zajety);
+  }
 }
 
 TEST_F(BlokadaTD2, OutsideTheTD2ModeTheEventsDoNothing) {
