@@ -179,7 +179,7 @@ bool mmiProgramClick(Nastawnia& n) {
         n.Uslugi.Dialogi->MessageBox("Niezgodna nazwa",
                                      "Nazwa pliku *.anp nie zaczyna się od nazwy pliku *.kvx, co może oznaczać "
                                      "wybór niewłaściwego pliku. Kontynuować?",
-                                     MB::YESNO | MB::ICONQUESTION) == MB::IDYES) {
+                                     MB::YESNO) == MB::IDYES) {
       n.ANPPlan = sciezka;
       Loguj(n, 'I', "ANP: Ustawiono plan " + sciezka);
       wybrany = true;

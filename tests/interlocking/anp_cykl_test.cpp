@@ -272,6 +272,10 @@ TEST_F(CyklANP, TheMenuAsksAboutAPlanNamedForAnotherStation) {
     EXPECT_EQ(mmiProgramClick(n), odpowiedz == MB::IDYES);
     ASSERT_EQ(dialogi.Komunikaty.size(), 1u);
     EXPECT_EQ(dialogi.Komunikaty[0].Tytul, "Niezgodna nazwa");
+    EXPECT_EQ(dialogi.Komunikaty[0].Tekst,
+              "Nazwa pliku *.anp nie zaczyna się od nazwy pliku *.kvx, co może oznaczać wybór niewłaściwego pliku. "
+              "Kontynuować?");
+    EXPECT_EQ(dialogi.Komunikaty[0].Flagi, MB::YESNO) << "Yes and No, without an icon";
     EXPECT_EQ(n.ANPPlan, odpowiedz == MB::IDYES ? plik.string() : "");
     EXPECT_EQ(n.ANPStarty.size(), odpowiedz == MB::IDYES ? 1u : 0u);
   }
