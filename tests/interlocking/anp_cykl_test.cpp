@@ -143,6 +143,35 @@ TEST_F(CyklANP, AConditionNarrowsTheRouteTestNeverWidensIt) {
   }
 }
 
+// A condition section marked "*" takes nothing from the count while free or only held, and two free
+// sections' worth while a train or a route stands on it.
+TEST_F(CyklANP, AStarredConditionSectionCountsAgainstTwoFreeOnes) {
+  struct Wiersz {
+    const char* opis;
+    const char* numer;  // on 3a
+    uint8_t trzymany;
+    uint8_t zamkniety;
+    bool nastawia;
+  } wiersze[] = {
+      {"free", "", 0, 0, true},
+      {"held without a route number", "", 1, 0, true},
+      {"a train on it", "777", 0, 0, false},
+      {"closed", "", 0, 1, false},
+  };
+  for (const Wiersz& w : wiersze) {
+    Stacja t;
+    Odcinek(t.n, "c1", {100, 5}, {101, 5}, {102, 5}, {103, 5});
+    Odcinek(t.n, "c2", {100, 7}, {101, 7}, {102, 7}, {103, 7});
+    t.n.Odcinki[size_t(t.s3a)].NumerPociagu = w.numer;
+    t.n.Odcinki[size_t(t.s3a)].Zarezerwowany = w.trzymany;
+    t.n.Odcinki[size_t(t.s3a)].Zamkniety = w.zamkniety;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.Plan("przebieg - - - 0 0a - A - E1 x x poc c1,c2,3a*,0a,P\n");
+    ObsluzANP(t.n);
+    EXPECT_EQ(t.WpisyANP().size() == 1, w.nastawia) << w.opis;
+  }
+}
+
 TEST_F(CyklANP, AQueuedPartHoldsOnlyTheSignalsItNames) {
   n.Odcinki[size_t(s0a)].NumerPociagu = "12345";
   Plan(RegulaA);
@@ -256,6 +285,17 @@ TEST_F(CyklANP, AMissingOrOversizedPlanKeepsTheRulesHeldAndSaysSoOnce) {
   n.ANPPlan = (std::filesystem::path(::testing::TempDir()) / "anp_brak.anp").string();
   EXPECT_FALSE(CzytajPlanANP(n));
   EXPECT_EQ(WpisyANP().size(), 1u);
+  EXPECT_EQ(n.ANPStarty[0].Numer, "4521");
+  // Short lines, but more of them than any plan holds.
+  const std::filesystem::path wielki = std::filesystem::path(::testing::TempDir()) / "anp_wielki.anp";
+  {
+    std::ofstream f(wielki);
+    for (size_t i = 0; i * 16 <= MaksRozmiarPlanuANP; ++i) f << "start 1a 000001\n";
+  }
+  n.ANPPlan = wielki.string();
+  EXPECT_FALSE(CzytajPlanANP(n));
+  EXPECT_EQ(WpisyANP(), Linie{"ANP: Plan " + wielki.string() + " jest większy niż 1048576 bajtów; obowiązują dotychczasowe reguły"});
+  ASSERT_EQ(n.ANPStarty.size(), 1u);
   EXPECT_EQ(n.ANPStarty[0].Numer, "4521");
 }
 
