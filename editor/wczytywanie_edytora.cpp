@@ -114,23 +114,26 @@ void CzytajCt(TEdytor& e, const TLinia& l) {
   e.Czujniki.push_back(std::move(c));
 }
 
+// The name and the three cells (before, position, after) of a signal or a repeater.
+template <typename TS>
+void CzytajKomorki(const TLinia& l, TS& s) {
+  s.Nazwa = l.Tekst(1);
+  s.PrzedX = l.Liczba(2), s.PrzedY = l.Liczba(3);
+  s.PozycjaX = l.Liczba(4), s.PozycjaY = l.Liczba(5);
+  s.ZaX = l.Liczba(6), s.ZaY = l.Liczba(7);
+}
+
 void CzytajSygn(TEdytor& e, const TLinia& l) {
   l.Wymagaj(24);
   if (l[23] == "1") {
     TPowt p;
-    p.Nazwa = l.Tekst(1);
-    p.PrzedX = l.Liczba(2), p.PrzedY = l.Liczba(3);
-    p.PozycjaX = l.Liczba(4), p.PozycjaY = l.Liczba(5);
-    p.ZaX = l.Liczba(6), p.ZaY = l.Liczba(7);
+    CzytajKomorki(l, p);
     if (l.Ile() >= 27) p.Pogladowy = l.Flaga(26);
     e.Powtarzacze.push_back(std::move(p));
     return;
   }
   TSygn s;
-  s.Nazwa = l.Tekst(1);
-  s.PrzedX = l.Liczba(2), s.PrzedY = l.Liczba(3);
-  s.PozycjaX = l.Liczba(4), s.PozycjaY = l.Liczba(5);
-  s.ZaX = l.Liczba(6), s.ZaY = l.Liczba(7);
+  CzytajKomorki(l, s);
   s.StartPoc = l.Flaga(8), s.StartMan = l.Flaga(9), s.Zastepczy = l.Flaga(10);
   s.KoniecPoc = l.Flaga(11), s.KoniecMan = l.Flaga(12);
   s.RodzajSygnalizatora = l.Liczba(13);
@@ -145,13 +148,19 @@ void CzytajSygn(TEdytor& e, const TLinia& l) {
   e.Sygnaly.push_back(std::move(s));
 }
 
-void CzytajPrz(TEdytor& e, const TLinia& l) {
-  l.Wymagaj(7);
-  TPrzejazd p;
+// The name, label and road ends of a station crossing or an SSP.
+template <typename TP>
+void CzytajKonce(const TLinia& l, TP& p) {
   p.Nazwa = l.Tekst(1);
   p.Opis = l.TekstNone(2);
   p.Koniec1X = l.Liczba(3), p.Koniec1Y = l.Liczba(4);
   p.Koniec2X = l.Liczba(5), p.Koniec2Y = l.Liczba(6);
+}
+
+void CzytajPrz(TEdytor& e, const TLinia& l) {
+  l.Wymagaj(7);
+  TPrzejazd p;
+  CzytajKonce(l, p);
   if (l.Ile() >= 10) {
     p.Sterowany = l.Flaga(7), p.Uzalezniony = l.Flaga(8), p.ZamykaniePrzebiegowe = l.Flaga(9);
   } else {
@@ -163,10 +172,7 @@ void CzytajPrz(TEdytor& e, const TLinia& l) {
 void CzytajPrzsz(TEdytor& e, const TLinia& l) {
   l.Wymagaj(8);
   TPrzejazdSz p;
-  p.Nazwa = l.Tekst(1);
-  p.Opis = l.TekstNone(2);
-  p.Koniec1X = l.Liczba(3), p.Koniec1Y = l.Liczba(4);
-  p.Koniec2X = l.Liczba(5), p.Koniec2Y = l.Liczba(6);
+  CzytajKonce(l, p);
   p.LiczbaTorow = std::clamp(l.Liczba(7), 1, 4);
   for (size_t n = 1; n <= 8; ++n) {
     if (l.Ile() >= 8 + n) p.TOP[n - 1] = l.TekstNoneDokladnie(7 + n);
