@@ -44,6 +44,13 @@ bool Ksztalt(const json& o, std::initializer_list<const char*> teksty, std::init
   return true;
 }
 
+// Whether a text from the service can stand as one argument of a client line: the ids and hashes go
+// back out inside "/bl " lines, and a line break or other control byte in one would end that line
+// early and start another of the sender's choosing.
+bool JednoSlowo(const std::string& t) {
+  return std::none_of(t.begin(), t.end(), [](char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; });
+}
+
 }  // namespace
 
 void TPBLTD2::DodajLinie(int32_t n, const std::string& nazwa, int32_t tor) {
@@ -157,6 +164,7 @@ void TPBLTD2::ObsluzLinie(const std::string& tekst) {
   if (j.is_array()) {
     for (const json& e : j) {
       if (!Ksztalt(e, {"scenery", "hash", "line", "id"}, {})) continue;
+      if (!JednoSlowo(Tekst(e, "hash")) || !JednoSlowo(Tekst(e, "id"))) continue;
       LinieZdalne.push_back({Tekst(e, "scenery"), Tekst(e, "hash"), Tekst(e, "line"), Tekst(e, "id")});
     }
   }
@@ -180,6 +188,7 @@ void TPBLTD2::ObsluzStany(const std::string& tekst) {
     if (!Ksztalt(e, {"id", "elementName"}, {"lineTracks"})) continue;
     const std::string nazwa = Tekst(e, "elementName");
     const std::string id = Tekst(e, "id");
+    if (!JednoSlowo(id)) continue;
     if (Wybrana >= 0 && Wybrana < int32_t(LinieWlasne.size()) && LinieWlasne[Wybrana].elementName == nazwa &&
         MoznaPolaczycZ.empty()) {
       DwaTory = Liczba(e, "lineTracks", 1) == 2;

@@ -200,6 +200,29 @@ TEST_F(BlokadaTD2, MalformedOrMisShapedRepliesChangeNothing) {
   EXPECT_EQ(zdarzenia, 0);
 }
 
+// The ids and hashes the service gives go back out inside client lines; one holding a line break would
+// smuggle a line of its own into the stream, so such an entry is skipped like any mis-shaped one.
+TEST_F(BlokadaTD2, AnIdOrHashHoldingALineBreakIsNotTaken) {
+  pbl->UstawScenerie("Kolejowo");
+  pbl->ObsluzKomunikat(
+      "/bl stan:spk_getLines [{\"scenery\":\"Borek\",\"hash\":\"h2\",\"line\":\"L2\",\"id\":\"r2\"},"
+      "{\"scenery\":\"Borek\",\"hash\":\"h3\\n/bl rozłącz 5\",\"line\":\"L3\",\"id\":\"r3\"},"
+      "{\"scenery\":\"Borek\",\"hash\":\"h4\",\"line\":\"L4\",\"id\":\"r4\\r\"}]");
+  ASSERT_EQ(pbl->LinieZdalne.size(), 1u);
+  EXPECT_EQ(pbl->LinieZdalne[0].id, "r2");
+
+  pbl->WybierzLinie(0);
+  Wyslane();
+  pbl->ObsluzKomunikat(
+      "/bl stan:spk_getStates {\"Kolejowo\":[{\"id\":\"e1\\n/bl rozłącz 5\",\"elementName\":\"BorKol\","
+      "\"canBeConnectedWith\":[\"r2\"],\"status\":[{\"signalBlockUID\":77,\"state\":6}]}]}");
+  pbl->ObsluzTimer(50);
+  EXPECT_TRUE(menu.empty());
+  EXPECT_TRUE(n.PBLe[0].Niepolaczony);
+  ObsluzPoleceniePBL(n, 0, PolecenieBlokady::POZ);
+  for (const std::string& l : Wyslane()) EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos) << l;
+}
+
 // A train on the sections next to a TD2-served automatic block end: leaving into the line from a
 // sending end that is no main signal, TD2 is told the line is taken; arriving off the line at a
 // receiving end (its second section freed, or its third taken while the second is free), the line is
