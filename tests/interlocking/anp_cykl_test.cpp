@@ -475,6 +475,30 @@ TEST_F(CyklANP, ALineEndTakesOnlyATrainRouteToItsFirstSignal) {
   }
 }
 
+// A stopped start or via signal keeps the rule from making the line ready on the block's account.
+TEST_F(CyklANP, AStoppedStartOrViaSignalIsNotLetThroughToTheBlock) {
+  struct Wiersz {
+    const char* opis;
+    int32_t Stacja::*zastopowany;  // the stopped signal, none when null
+    Linie wpisy;
+  } wiersze[] = {
+      {"nothing stopped: the block goes first", nullptr, {"ANP: Szl Wbl dla 12345"}},
+      {"the start stopped", &Stacja::A, {}},
+      {"the via point stopped", &Stacja::E1, {}},
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.opis);
+    Stacja t;
+    LiniaAutomatyczna linia;
+    linia.Zbuduj(t.n, t.P, 0, 0);
+    if (w.zastopowany) t.n.Sygnaly[size_t(t.*w.zastopowany)].Zastopowany = 1;
+    t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
+    t.Plan("przebieg - - - 0 0a - A E1 Szl x x poc\n");
+    ObsluzANP(t.n);
+    EXPECT_EQ(t.WpisyANP(), w.wpisy);
+  }
+}
+
 // The shunting route onto a free track is sent as "man", and is judged by the start's shunting
 // dependencies as the executor will judge it.
 TEST_F(CyklANP, AShuntingRuleIsBoundByTheStartsShuntingDependencies) {
