@@ -410,7 +410,6 @@ void RysujZwrotnice(TRysunek& r, const TZwWk& z) {
       const float b = z.OpisPoDrugiejStronie ? a + Pi : a;
       r.Pedzel(Tlo);
       r.Czcionka("Small fonts", 6, Szary);
-      r.BezWypelnienia();
       const TPunktCalk q = Calkowity(C + 12.0f * Jednostkowy(b - Pi / 2));
       r.TekstWSrodku(NazwaBezPrefiksu(z.Nazwa), {F(q.X), F(q.Y)});
       r.Pedzel(Tlo);
@@ -428,7 +427,8 @@ void RysujZwrotnice(TRysunek& r, const TZwWk& z) {
     const TWektor u1 = Jednostkowy(a + Pi / 2), u2 = Jednostkowy(a - Pi / 2);
     auto odl = [](TWektor p, TWektor q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
     const TWektor u = odl(C + u2, daleko) > odl(C + u1, daleko) ? u2 : u1;
-    const TWektor o{F(z.PrzesunieciePozycji.x), F(z.PrzesunieciePozycji.y)};
+    // The name follows the symbol: shifted only while the shift is drawn.
+    const TWektor o{F(z.RysPozycja.x), F(z.RysPozycja.y)};
     r.Pedzel(Tlo);
     r.Czcionka("Small fonts", 6, Szary);
     r.TekstWSrodku(NazwaBezPrefiksu(z.Nazwa), C + o + 8.0f * u);
@@ -476,7 +476,9 @@ void RysujGlowice(TRysunek& r, const TSygn& s, TWektor P, float kat, bool poglad
   const bool sbl = s.Typ == 2 || s.Typ == 3;
   TRodzajGlowicy rodzaj = RodzajGlowicy(Cechy(s), u.SymbSygnKPIe104, u.SymbSygnKMIe104);
   if (rodzaj == TRodzajGlowicy::K5a && sbl) rodzaj = TRodzajGlowicy::K5c;
-  const uint32_t kolor = sbl && !s.SygnalAPO && !pogladowy ? CiemnySzary : Szary;
+  // A block signal's end mark is dark whether or not an APO symbol names it; only its start wedge
+  // (K2) tells the APO signals apart.
+  const uint32_t kolor = sbl && !pogladowy ? CiemnySzary : Szary;
   r.Pioro(Szary, 1);
   r.Pedzel(Szary);
   if (rodzaj == TRodzajGlowicy::K2 && sbl && !s.SygnalAPO) {

@@ -376,3 +376,73 @@ TEST(Przerysuj, TlokPodDlugimSymbolemK1) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one text of a picture (its top left corner and brush).
+TOperacjaPlotna JedynyTekst(const TPlotnoZapis& p) {
+  const auto teksty = p.Tylko(TRodzajOperacji::Tekst);
+  EXPECT_EQ(teksty.size(), 1u);
+  return teksty.empty() ? TOperacjaPlotna{} : teksty[0];
+}
+
+TEST(Przerysuj, NazwaZwrotnicyZPrzesunieciemTylkoGdySkosyRysowane) {
+  auto nazwa = [](bool rysujSkosy, TPunkt przesuniecie) {
+    TEdytor e;
+    e.PokazSiatke = false;
+    e.RysujSkosy = rysujSkosy;
+    TZwWk z = Zwrotnica(160, 40, false, false);
+    z.Nazwa = "Z1";
+    z.PrzesunieciePozycji = przesuniecie;
+    e.ZwrotniceWk = {z};
+    TPlotnoZapis p(200, 200);
+    Przerysuj(e, p);
+    return JedynyTekst(p).Punkty.at(0);
+  };
+  const TPunktCalk bez = nazwa(true, {});
+  // Drawn shifted, the name goes with the symbol; with skews off the symbol stays on the grid, and so
+  // does its name.
+  EXPECT_EQ(nazwa(true, {16, -8}), (TPunktCalk{bez.X + 16, bez.Y - 8}));
+  EXPECT_EQ(nazwa(false, {16, -8}), bez);
+}
+
+TEST(Przerysuj, NazwaWykolejnicyNaTleRysunku) {
+  TEdytor e = ModelZLinii({"zw none Wk1 none none 1 2 2 2 3 2 3 1 20 0"});
+  TPlotnoZapis p(200, 200);
+  Przerysuj(e, p);
+  const TOperacjaPlotna t = JedynyTekst(p);
+  EXPECT_EQ(t.Tekst, "Wk1");
+  EXPECT_EQ(t.Pedzel, (TPedzel{Paleta::Tlo, false}));
+}
+
+TEST(Przerysuj, KoniecSygnaluBlokadyCiemnyTakzeZAPO) {
+  // A train end of a block signal is a K5c wedge: dark grey with or without an APO symbol naming it;
+  // drawn for an overview repeater it is grey.
+  for (const bool apo : {false, true}) {
+    TEdytor e;
+    e.PokazSiatke = false;
+    e.Sygnaly.push_back({});
+    TSygn& s = e.Sygnaly.back();
+    s.Nazwa = "S2", s.PozycjaX = 4, s.PozycjaY = 4, s.PrzedX = 3, s.PrzedY = 4, s.ZaX = 5, s.ZaY = 4;
+    s.KoniecPoc = true, s.Typ = 2;
+    if (apo) {
+      e.BLinie.push_back({});
+      e.BLinie.back().TypSBL = 3, e.BLinie.back().SygnalPierwszy = "S2", e.BLinie.back().PozycjaX = 10;
+    }
+    e.Powtarzacze.push_back({});
+    TPowt& r = e.Powtarzacze.back();
+    r.Nazwa = "S2", r.Pogladowy = true, r.PozycjaX = 8, r.PozycjaY = 4, r.PrzedX = 7, r.PrzedY = 4, r.ZaX = 9;
+    r.ZaY = 4;
+    OznaczSygnAPO(e);
+    ASSERT_EQ(e.Sygnaly[0].SygnalAPO, apo);
+    TPlotnoZapis p(300, 300);
+    Przerysuj(e, p);
+    std::vector<uint32_t> kolory;
+    for (const auto& w : p.Tylko(TRodzajOperacji::Wielokat)) {
+      if (w.Punkty.size() == 4) kolory.push_back(w.Pedzel.Kolor);
+    }
+    EXPECT_EQ(kolory, (std::vector<uint32_t>{Paleta::CiemnySzary, Paleta::Szary})) << apo;
+  }
+}
+
+}  // namespace
