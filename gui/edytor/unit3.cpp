@@ -1,8 +1,10 @@
 #include "gui/edytor/unit3.h"
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -109,6 +112,7 @@ TForm4::TForm4() {
   Memo1->setPlainText(U(kWzory));
   u->addWidget(Memo1);
   TekstPoczatkowy = Memo1->toPlainText();
+  if (QScreen* ekran = QGuiApplication::primaryScreen()) move(ekran->geometry().center() - rect().center());
 }
 
 TForm3::TForm3(TForm1& form1) : QWidget(&form1, Qt::Tool | Qt::WindowStaysOnTopHint), form1_(form1) {
@@ -233,19 +237,20 @@ TForm3::TForm3(TForm1& form1) : QWidget(&form1, Qt::Tool | Qt::WindowStaysOnTopH
   Edit(u, "edtSSPNryTorow", "nr-y torów:", p.edtSSPNryTorow)
       ->setToolTip(U("numery torów z czujnikami (1 do 4, lub 0 dla bocznicy bez czujników) przecinających symbol, "
                      "od góry do dołu (od lewej do prawej na linii poziomej), rozdzielone przecinkami"));
-  for (int32_t i = 0; i < 8; ++i) {
-    const std::string nazwa = "edTOP" + std::to_string(i + 1);
-    const std::string etykieta = "TOP " + std::to_string(i / 2 + 1) + (i % 2 ? " N (ct 3->1):" : " P (ct 1->3):");
-    Edit(u, nazwa.c_str(), etykieta.c_str(), p.edTOP[i]);
-  }
-  Check(u, "CheckBox23", "synchr.", p.CheckBox23)
-      ->setToolTip(U("wyświetlanie sygnałów na wszystkich TOP jednocześnie (niektóre starsze ssp)"));
-  u->addRow(new QLabel(U("wł. p/przeb \"<sp>-<sk>;<op>\":")));
-  for (int32_t i = 0; i < 8; ++i) {
-    const std::string nazwa = "edWSSP" + std::to_string(i + 1);
-    const std::string etykieta = std::to_string(i / 2 + 1) + (i % 2 ? " N:" : " P:");
-    Edit(u, nazwa.c_str(), etykieta.c_str(), p.edWSSP[i]);
-  }
+  u->addRow(SiatkaTorow("TOP:", "edTOP", p.edTOP, {}));
+  const QString hintSynchr = U("wyświetlanie sygnałów na wszystkich TOP jednocześnie (niektóre starsze ssp)");
+  Check(u, "CheckBox23", "", p.CheckBox23)->setToolTip(hintSynchr);
+  auto* synchr = new QLabel("synchr.");
+  synchr->setToolTip(hintSynchr);
+  u->addRow(synchr);
+  const QString hintWSSP =
+      U("włączanie sygnałów przez przebieg: semafor początkowy i semafor lub punkt końcowy rozdzielone \"-\" "
+        "(albo kilka nazw rozdzielonych przecinkami, lub * dla dowolnego), opcjonalnie po \";\" opóźnienie "
+        "sygnału w sekundach");
+  auto* wssp = new QLabel(U("wł. p/przeb \"<sp>-<sk>;<op>\":"));
+  wssp->setToolTip(hintWSSP);
+  u->addRow(wssp);
+  u->addRow(SiatkaTorow("", "edWSSP", p.edWSSP, hintWSSP));
   u->addRow(new QLabel(U("(koniec 1, koniec 2)")));
   Przyciski(u, StronaPrzejazdSz, [this] { return ZapiszPrzejazdSz(form1_.Model, form1_.Przybornik); });
 
@@ -265,11 +270,25 @@ TForm3::TForm3(TForm1& form1) : QWidget(&form1, Qt::Tool | Qt::WindowStaysOnTopH
   Edit(u, "edBLinNazwaS", "nazwa drugiego symbolu:", p.edBLinNazwaS);
   Combo(u, "cbBLinKier", "orientacja (kier. odjazd):", {"prawo", "góra", "lewo", "dół"}, p.cbBLinKier);
   Check(u, "chkBLinOdwrOpis", "opis z drugiej strony", p.chkBLinOdwrOpis);
-  Check(u, "rbBLinPBL", "PBL (Eap); bez zaznaczenia SBL", p.rbBLinPBL);
-  Combo(u, "cbSBLTyp", "SBL, typ:", {"Eac", "SHL-12", "CBL2010/SBL", "CBL2010/APO"}, p.cbSBLTyp);
+  // SBL or PBL: one radio each, the SBL type beside its radio.
+  auto* sbl = new QRadioButton(U("SBL, typ:"));
+  auto* pbl = new QRadioButton(U("PBL (Eap)"));
+  auto* rodzaj = new QButtonGroup(this);
+  rodzaj->addButton(sbl);
+  rodzaj->addButton(pbl);
+  connect(sbl, &QRadioButton::clicked, this, [this] { form1_.Przybornik.rbBLinPBL = false; });
+  connect(pbl, &QRadioButton::clicked, this, [this] { form1_.Przybornik.rbBLinPBL = true; });
+  odswiezanie_.push_back([this, sbl, pbl] {
+    const QSignalBlocker b1(sbl), b2(pbl);
+    (form1_.Przybornik.rbBLinPBL ? pbl : sbl)->setChecked(true);
+  });
+  kontrolki_.emplace_back("rbBLinSBL", sbl);
+  kontrolki_.emplace_back("rbBLinPBL", pbl);
+  u->addRow(sbl, NoweCombo("cbSBLTyp", {"Eac", "SHL-12", "CBL2010/SBL", "CBL2010/APO"}, p.cbSBLTyp));
   Edit(u, "edBLinPS", "pierwszy sem. za stacją:", p.edBLinPS);
   Edit(u, "edBLinOS", "ostatni sem. przed stacją:", p.edBLinOS);
   Combo(u, "cbBLinStan", "stan domyślny:", {"wył.", "odjazd", "przyjazd"}, p.cbBLinStan);
+  u->addRow(pbl);
   Edit(u, "edBLinPBLpk", "punkt końcowy przeb. wyj.:", p.edBLinPBLpk);
   Edit(u, "edBLinPBLswj", "sem. wjazd:", p.edBLinPBLswj);
   Edit(u, "edBLinPBLit1", "It1, It2:", p.edBLinPBLit1)
@@ -306,6 +325,35 @@ QWidget* TForm3::Strona(const char* tytul, QFormLayout*& uklad) {
 }
 
 QLineEdit* TForm3::Edit(QFormLayout* u, const char* nazwa, const char* etykieta, std::string& pole) {
+  QLineEdit* e = NoweEdit(nazwa, pole);
+  u->addRow(U(etykieta), e);
+  return e;
+}
+
+QWidget* TForm3::SiatkaTorow(const char* tytul, const char* nazwa, std::array<std::string, 8>& pola,
+                             const QString& podpowiedz) {
+  auto* w = new QWidget();
+  auto* g = new QGridLayout(w);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->addWidget(new QLabel(U(tytul)), 0, 0);
+  auto* p = new QLabel("P (ct 1->3)");
+  p->setToolTip(U("P = kierunek zasadniczy"));
+  auto* n = new QLabel("N (ct 3->1)");
+  n->setToolTip(U("N = kierunek przeciwny do zasadniczego"));
+  g->addWidget(p, 0, 1);
+  g->addWidget(n, 0, 2);
+  for (int32_t k = 0; k < 4; ++k) {
+    g->addWidget(new QLabel(QString::number(k + 1) + ":"), k + 1, 0);
+    for (int32_t j = 0; j < 2; ++j) {
+      QLineEdit* e = NoweEdit((nazwa + std::to_string(2 * k + j + 1)).c_str(), pola[2 * k + j]);
+      if (!podpowiedz.isEmpty()) e->setToolTip(podpowiedz);
+      g->addWidget(e, k + 1, j + 1);
+    }
+  }
+  return w;
+}
+
+QLineEdit* TForm3::NoweEdit(const char* nazwa, std::string& pole) {
   auto* e = new QLineEdit();
   auto bajty = std::make_shared<TTekstBajtowy>();
   // Only the user's edits change the value; until then the bytes it was filled with stay, invalid UTF-8
@@ -315,7 +363,6 @@ QLineEdit* TForm3::Edit(QFormLayout* u, const char* nazwa, const char* etykieta,
     bajty->Ustaw(pole);
     e->setText(bajty->Widok());
   });
-  u->addRow(U(etykieta), e);
   kontrolki_.emplace_back(nazwa, e);
   return e;
 }
@@ -334,6 +381,12 @@ QCheckBox* TForm3::Check(QFormLayout* u, const char* nazwa, const char* etykieta
 
 QComboBox* TForm3::Combo(QFormLayout* u, const char* nazwa, const char* etykieta,
                          const std::vector<const char*>& pozycje, int32_t& pole) {
+  QComboBox* c = NoweCombo(nazwa, pozycje, pole);
+  u->addRow(U(etykieta), c);
+  return c;
+}
+
+QComboBox* TForm3::NoweCombo(const char* nazwa, const std::vector<const char*>& pozycje, int32_t& pole) {
   auto* c = new QComboBox();
   for (const char* p : pozycje) c->addItem(U(p));
   // A choice of the user sets the value; a value out of the list (from a file) shows no item and stays.
@@ -342,7 +395,6 @@ QComboBox* TForm3::Combo(QFormLayout* u, const char* nazwa, const char* etykieta
     const QSignalBlocker blokada(c);
     c->setCurrentIndex(pole >= 0 && pole < c->count() ? pole : -1);
   });
-  u->addRow(U(etykieta), c);
   kontrolki_.emplace_back(nazwa, c);
   return c;
 }

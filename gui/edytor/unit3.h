@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,8 +42,13 @@ class TForm3 : public QWidget {
 
  private:
   QWidget* Strona(const char* tytul, QFormLayout*& uklad);
+  QLineEdit* NoweEdit(const char* nazwa, std::string& pole);
   QLineEdit* Edit(QFormLayout* u, const char* nazwa, const char* etykieta, std::string& pole);
+  // The four tracks by the two directions of an SSP, edits 2k-1 and 2k in row k.
+  QWidget* SiatkaTorow(const char* tytul, const char* nazwa, std::array<std::string, 8>& pola,
+                       const QString& podpowiedz);
   QCheckBox* Check(QFormLayout* u, const char* nazwa, const char* etykieta, bool& pole);
+  QComboBox* NoweCombo(const char* nazwa, const std::vector<const char*>& pozycje, int32_t& pole);
   QComboBox* Combo(QFormLayout* u, const char* nazwa, const char* etykieta, const std::vector<const char*>& pozycje,
                    int32_t& pole);
   void Przyciski(QFormLayout* u, int32_t strona, const std::function<std::string()>& zapisz);

@@ -1,0 +1,112 @@
+// The toolbox as the user reads it: the caption beside each control, the grids of the SSP page, the
+// SBL/PBL choice of the block page, and the reference window's place.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "aplikacja.h"
+#include "gui/edytor/unit1.h"
+#include "gui/edytor/unit3.h"
+#include "tests/editor/dialogi_testowe.h"
+
+namespace {
+
+// What the user reads at a control: a button's own caption, else the label of its form row, else the
+// label left of it in its grid row and the one above it in its column.
+QString Etykieta(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  QWidget* rodzic = w->parentWidget();
+  if (rodzic == nullptr) return {};
+  if (auto* f = qobject_cast<QFormLayout*>(rodzic->layout())) {
+    QWidget* l = f->labelForField(w);
+    if (auto* etykieta = qobject_cast<QLabel*>(l)) return etykieta->text();
+    if (auto* przycisk = qobject_cast<QAbstractButton*>(l)) return przycisk->text();
+  }
+  if (auto* g = qobject_cast<QGridLayout*>(rodzic->layout())) {
+    int wiersz = 0, kolumna = 0, rs = 0, ks = 0;
+    g->getItemPosition(g->indexOf(w), &wiersz, &kolumna, &rs, &ks);
+    auto tekst = [&](int r, int k) {
+      QLayoutItem* i = g->itemAtPosition(r, k);
+      auto* l = i != nullptr ? qobject_cast<QLabel*>(i->widget()) : nullptr;
+      return l != nullptr ? l->text() : QString();
+    };
+    return tekst(wiersz, 0) + " " + tekst(0, kolumna);
+  }
+  return {};
+}
+
+TEST(EdytorPrzybornik, PodpisyKontrolek) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  const TForm3& t = *okno.Form3;
+  const struct {
+    const char* Nazwa;
+    const char* Podpis;
+  } kontrolki[] = {
+      {"ComboBox1", "typ:"}, {"Edit27", "nazwa It:"}, {"edTOP1", "1: P (ct 1->3)"}, {"edTOP2", "1: N (ct 3->1)"},
+      {"edTOP7", "4: P (ct 1->3)"}, {"edWSSP4", "2: N (ct 3->1)"}, {"CheckBox23", ""}, {"rbBLinSBL", "SBL, typ:"},
+      {"rbBLinPBL", "PBL (Eap)"}, {"cbSBLTyp", "SBL, typ:"}, {"edBLinPS", "pierwszy sem. za stacją:"},
+      {"chkKNS", "kolejność nastawiania"}, {"Edit29", "rozmiar bazowy:"},
+  };
+  for (const auto& k : kontrolki) {
+    QWidget* w = t.Kontrolka(k.Nazwa);
+    ASSERT_NE(w, nullptr) << k.Nazwa;
+    EXPECT_EQ(Etykieta(w), QString::fromUtf8(k.Podpis)) << k.Nazwa;
+  }
+  // The grids' column heads carry what the two directions mean, the TOP grid its title.
+  auto* siatka = qobject_cast<QGridLayout*>(t.Kontrolka("edTOP1")->parentWidget()->layout());
+  ASSERT_NE(siatka, nullptr);
+  EXPECT_EQ(qobject_cast<QLabel*>(siatka->itemAtPosition(0, 0)->widget())->text(), "TOP:");
+  EXPECT_EQ(siatka->itemAtPosition(0, 1)->widget()->toolTip(), "P = kierunek zasadniczy");
+  EXPECT_EQ(siatka->itemAtPosition(0, 2)->widget()->toolTip(), "N = kierunek przeciwny do zasadniczego");
+  EXPECT_FALSE(t.Kontrolka("edWSSP1")->toolTip().isEmpty());
+}
+
+TEST(EdytorPrzybornik, SBLAlboPBLRadiem) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  TForm3& t = *okno.Form3;
+  auto* sbl = qobject_cast<QRadioButton*>(t.Kontrolka("rbBLinSBL"));
+  auto* pbl = qobject_cast<QRadioButton*>(t.Kontrolka("rbBLinPBL"));
+  ASSERT_NE(sbl, nullptr);
+  ASSERT_NE(pbl, nullptr);
+  EXPECT_TRUE(sbl->isChecked());
+  EXPECT_FALSE(pbl->isChecked());
+  pbl->click();
+  EXPECT_TRUE(okno.Przybornik.rbBLinPBL);
+  EXPECT_FALSE(sbl->isChecked());
+  // A PBL symbol selected on the drawing sets the radio; an SBL one sets it back.
+  okno.resize(1000, 700);
+  okno.Model.BLinie.push_back({});
+  okno.Model.BLinie[0].Nazwa = "B1", okno.Model.BLinie[0].PozycjaX = 2, okno.Model.BLinie[0].PozycjaY = 2;
+  QTest::mouseClick(okno.Image1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 16 * 2 + 5));
+  EXPECT_EQ(t.PageControl1->currentIndex(), edytor::StronaBlokada);
+  EXPECT_TRUE(sbl->isChecked());
+  EXPECT_FALSE(okno.Przybornik.rbBLinPBL);
+  okno.Model.BLinie[0].PBL = true;
+  QTest::mouseClick(okno.Image1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 16 * 2 + 5));
+  EXPECT_TRUE(pbl->isChecked());
+}
+
+TEST(EdytorPrzybornik, OknoWzorowNaSrodkuEkranu) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  const QWidget& wzory = *okno.Form3->Form4;
+  EXPECT_EQ(wzory.size(), QSize(654, 479));
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  ASSERT_NE(ekran, nullptr);
+  EXPECT_EQ(wzory.geometry().center(), ekran->geometry().center());
+}
+
+}  // namespace
