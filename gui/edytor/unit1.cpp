@@ -216,8 +216,12 @@ void TForm1::Image1MouseDown(Qt::MouseButton przycisk, int x, int y, QPoint ekra
 
 void TForm1::Image1MouseMove(int x, int y) {
   Bezpiecznie([&] {
-    edytor::MyszRuch(Model, edytor::PunktSiatki(Model, x, y));
-    Przerysuj();
+    // Only a band or a drag redraws; a plain move shows the grid point.
+    if (edytor::MyszRuch(Model, edytor::PunktSiatki(Model, x, y))) {
+      Przerysuj();
+    } else {
+      PanelStatusu[1]->setText(QString::fromStdString(Model.PunktMyszy));
+    }
   });
 }
 

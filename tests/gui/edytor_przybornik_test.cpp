@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include "aplikacja.h"
 #include "gui/edytor/unit1.h"
 #include "gui/edytor/unit3.h"
+#include "editor/rysowanie_edytora.h"
 #include "tests/editor/dialogi_testowe.h"
 
 namespace {
@@ -107,6 +110,31 @@ TEST(EdytorPrzybornik, OknoWzorowNaSrodkuEkranu) {
   const QScreen* ekran = QGuiApplication::primaryScreen();
   ASSERT_NE(ekran, nullptr);
   EXPECT_EQ(wzory.geometry().center(), ekran->geometry().center());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EdytorTForm1Mysz, RuchPokazujePunktSiatkiARamkaRysujeSie) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  okno.resize(1000, 700);
+  auto ruch = [&](QPointF p, Qt::MouseButtons przyciski) {
+    QMouseEvent z(QEvent::MouseMove, p, okno.Image1->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);
+    QApplication::sendEvent(okno.Image1, &z);
+  };
+  ruch(QPointF(16 * 7 + 3, 16 * 4 + 9), Qt::NoButton);
+  EXPECT_EQ(okno.PanelStatusu[1]->text(), "7, 4");
+  // A press and a drag to another cell shows the rubber band.
+  QTest::mousePress(okno.Image1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 16 * 2 + 5));
+  ruch(QPointF(16 * 5 + 5, 16 * 3 + 5), Qt::LeftButton);
+  EXPECT_EQ(okno.PanelStatusu[1]->text(), "5, 3");
+  const QImage obraz = okno.Image1->grab().toImage();
+  EXPECT_EQ(obraz.pixel(16 * 2 + 1, 16 * 2 + 8) & 0xFFFFFF, 0x00FF00u);  // the band's left edge, green
+  QTest::mouseRelease(okno.Image1, Qt::LeftButton, {}, QPoint(16 * 5 + 5, 16 * 3 + 5));
+  EXPECT_NE(okno.Image1->grab().toImage().pixel(16 * 2 + 1, 16 * 2 + 8) & 0xFFFFFF, 0x00FF00u);  // gone
 }
 
 }  // namespace
