@@ -139,7 +139,7 @@ bool PrzygotujBlokade(Nastawnia& n, int32_t b, int32_t p, const std::string& num
 }
 
 // Whether the rule's first end point, a line end, can end its route at all: a train route, and the line
-// end's signal found. Only then is the line worth preparing before the route can be tested.
+// end's signal found.
 bool LiniaPrzyjmiePrzebieg(const Nastawnia& n, int32_t b, int32_t p, const std::string& rodzaj) {
   if (Male(rodzaj) != "poc") return false;
   if (b >= 0) {
@@ -252,6 +252,9 @@ void ObsluzANPPrzebieg(Nastawnia& n, const TANPPrzebieg& r) {
       for (size_t k = 0; k < n.PBLe.size(); ++k)
         if (n.PBLe[k].Nazwa == r.PunktyKoncowe[0]) p = int32_t(k);
     }
+    // A line end that can never end this route is no line of the rule's: made ready for it, it would
+    // be turned out and back again each time its reservation ran out.
+    if (!LiniaPrzyjmiePrzebieg(n, b, p, r.RodzajPrzebiegu)) b = p = -1;
     TVUArrayOfString konce = r.PunktyKoncowe;
     if (konce.size() >= 2 && !r.OdcinekKolejnosci.empty()) {
       std::string s = ZnajdzNumerNaOdcinku(n, r.OdcinekKolejnosci, "", true);
@@ -275,11 +278,8 @@ void ObsluzANPPrzebieg(Nastawnia& n, const TANPPrzebieg& r) {
         ok = SprawdzMozliwoscPrzebiegu(n, punkty[k], punkty[k + 1], r.RodzajPrzebiegu, k + 2 == punkty.size());
         if (!ok) break;
       }
-      // A route onto a line not yet prepared cannot be set yet: the block goes first. A line end that
-      // can never end this route is left alone, or it would be turned out and back again each time
-      // its reservation ran out.
-      if (!wstrzymany && LiniaPrzyjmiePrzebieg(n, b, p, r.RodzajPrzebiegu) &&
-          ((b >= 0 && n.BLinie[size_t(b)].KierunekSBL != 1) || (p >= 0 && n.PBLe[size_t(p)].StanPBL != 2)))
+      // A route onto a line not yet prepared cannot be set yet: the block goes first.
+      if (!wstrzymany && ((b >= 0 && n.BLinie[size_t(b)].KierunekSBL != 1) || (p >= 0 && n.PBLe[size_t(p)].StanPBL != 2)))
         ok = true;
       // The condition narrows what the route test allows, never widens it.
       if (r.OdcinkiWarunku.size() >= 2 && !r.OdcinekWarunku.empty() && !r.ParzystoscWarunku.empty())

@@ -446,14 +446,18 @@ TEST_F(CyklANP, ALineEndTakesOnlyATrainRouteToItsFirstSignal) {
     const char* rodzaj;
     bool sygnalZnany;   // the line's first signal is found
     int32_t kierunek;   // the line's direction as this end sees it
+    const char* konce;  // the rule's end points
     Linie wpisy;        // the programme's lines over three cycles
   } wiersze[] = {
-      {"a train route to the line's first signal", "poc", true, 1, {"ANP: Nastawianie przebiegu A Szl poc dla 12345"}},
-      {"a shunting route: the executor takes no line end for it", "man", true, 1, {}},
-      {"a shunting route onto a free track", "manw", true, 1, {}},
-      {"a line whose first signal is not found", "poc", false, 1, {}},
-      {"no first signal: the line at rest is not turned", "poc", false, 0, {}},
-      {"a shunting route: the line at rest is not turned", "man", true, 0, {}},
+      {"a train route to the line's first signal", "poc", true, 1, "Szl", {"ANP: Nastawianie przebiegu A Szl poc dla 12345"}},
+      {"a shunting route: the executor takes no line end for it", "man", true, 1, "Szl", {}},
+      {"a shunting route onto a free track", "manw", true, 1, "Szl", {}},
+      {"a line whose first signal is not found", "poc", false, 1, "Szl", {}},
+      {"no first signal: the line at rest is not turned", "poc", false, 0, "Szl", {}},
+      {"a shunting route: the line at rest is not turned", "man", true, 0, "Szl", {}},
+      // The line is no line of the rule's: the next end point is served as though there were none.
+      {"no first signal: the next end point", "poc", false, 0, "Szl,E2", {"ANP: Nastawianie przebiegu A E2 poc dla 12345"}},
+      {"a shunting route: the next end point", "man", true, 0, "Szl,E2", {"ANP: Nastawianie przebiegu A E2 man dla 12345"}},
   };
   for (const Wiersz& w : wiersze) {
     SCOPED_TRACE(w.opis);
@@ -462,7 +466,7 @@ TEST_F(CyklANP, ALineEndTakesOnlyATrainRouteToItsFirstSignal) {
     linia.Zbuduj(t.n, t.E1, 0, w.kierunek);
     if (!w.sygnalZnany) t.n.BLinie[0].SygnalPierwszy = "X9", t.n.BLinie[0].SygnalWyjazdowy = -1;
     t.n.Odcinki[size_t(t.s0a)].NumerPociagu = "12345";
-    t.Plan(std::string("przebieg - - - 0 0a - A - Szl x x ") + w.rodzaj + "\n");
+    t.Plan(std::string("przebieg - - - 0 0a - A - ") + w.konce + " x x " + w.rodzaj + "\n");
     Linie wpisy;
     for (int cykl = 0; cykl < 3; ++cykl) {
       OdliczSygnalizacjeSBL(t.n, 10000);
@@ -471,7 +475,8 @@ TEST_F(CyklANP, ALineEndTakesOnlyATrainRouteToItsFirstSignal) {
     }
     EXPECT_EQ(wpisy, w.wpisy);
     EXPECT_EQ(t.n.BLinie[0].KierunekSBL, w.kierunek);
-    EXPECT_EQ(bool(t.n.Sygnaly[size_t(t.A)].NastawianiePoc), !w.wpisy.empty());
+    const TSygn& a = t.n.Sygnaly[size_t(t.A)];
+    EXPECT_EQ(a.NastawianiePoc || a.NastawianieMan, !w.wpisy.empty());
   }
 }
 
