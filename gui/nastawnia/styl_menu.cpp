@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
@@ -27,15 +28,21 @@ TKoloryMenu KoloryMenu(const QPalette& p) {
 
 class TOpuszczenieMenu : public QObject {
  public:
-  TOpuszczenieMenu(QMenu* m, std::function<void()> akcja) : QObject(m), akcja_(std::move(akcja)) {
+  TOpuszczenieMenu(QMenu* m, std::function<void()> akcja) : QObject(m), menu_(m), akcja_(std::move(akcja)) {
     m->installEventFilter(this);
   }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Leave) akcja_();
+    if (e->type() == QEvent::Leave) {
+      akcja_();
+    } else if (e->type() == QEvent::MouseMove) {
+      const QAction* a = menu_->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+      if (a == nullptr || a->isSeparator()) akcja_();
+    }
     return QObject::eventFilter(o, e);
   }
 
  private:
+  QMenu* menu_;
   std::function<void()> akcja_;
 };
 

@@ -21,6 +21,6 @@ class TStylMenu : public QProxyStyle {
 TStylMenu* StylMenu();
 // Marks an action as one with a handler (drawn bold).
 void UstawAkcje(class QAction* a, bool akcja = true);
-// Calls akcja each time the mouse leaves the menu: no item is highlighted then, so a description
-// shown for one has to go.
+// Calls akcja each time the mouse leaves the menu or moves over a separator: no item is highlighted
+// then, so a description shown for one has to go.
 void PrzyOpuszczeniu(class QMenu* m, std::function<void()> akcja);

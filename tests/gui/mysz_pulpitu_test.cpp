@@ -100,7 +100,7 @@ TEST_F(MyszPulpitu, AGreyItemUnderTheMouseIsHighlightedAndDescribed) {
   mysz.PopupMenu1->hide();
 }
 
-TEST_F(MyszPulpitu, TheMouseLeavingThePopupEndsTheDescriptionAtTheNextStep) {
+TEST_F(MyszPulpitu, TheMouseLeavingThePopupOrOnASeparatorEndsTheDescriptionAtTheNextStep) {
   stacja::TStacjaPrzebiegow s(n);
   QTest::mouseClick(&pole, Qt::RightButton, {}, Komorka(4, 0));
   ASSERT_TRUE(mysz.PopupMenu1->isVisible());
@@ -109,6 +109,13 @@ TEST_F(MyszPulpitu, TheMouseLeavingThePopupEndsTheDescriptionAtTheNextStep) {
   EXPECT_EQ(n.CzasStatusu, 20000);
   QEvent wyjscie(QEvent::Leave);
   QCoreApplication::sendEvent(mysz.PopupMenu1, &wyjscie);
+  EXPECT_EQ(n.CzasStatusu, 1);
+  // The same over a separator, which is no item.
+  QTest::mouseMove(mysz.PopupMenu1, mysz.PopupMenu1->actionGeometry(Pozycja(mysz.PopupMenu1, "Stop")).center());
+  EXPECT_EQ(n.CzasStatusu, 20000);
+  QAction* separator = mysz.PopupMenu1->actions().at(4);
+  ASSERT_TRUE(separator->isSeparator());
+  QTest::mouseMove(mysz.PopupMenu1, mysz.PopupMenu1->actionGeometry(separator).center());
   EXPECT_EQ(n.CzasStatusu, 1);
   mysz.PopupMenu1->hide();
 }
