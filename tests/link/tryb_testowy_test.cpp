@@ -10,6 +10,8 @@
 
 #include "console/polecenia.h"
 #include "interlocking/krok.h"
+#include "interlocking/obj_sbl.h"
+#include "link/obsluga_meldunkow.h"
 #include "model/wczytywanie.h"
 #include "tests/link/lacze_testowe.h"
 
@@ -21,13 +23,17 @@ struct StartTestowy : IDialogStartu {
   void PokazModalnie(TStanStartu& s, std::string&, std::string&) override { s.OK = true; }
 };
 
+std::string Przyklad() {
+  std::ifstream plik(KVX_SOURCE_DIR "/examples/kolejowo.kvx", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(plik), {});
+}
+
 struct StacjaTestowa {
   Nastawnia n;
   ZegarLacza zegar;
   StartTestowy start;
-  StacjaTestowa() {
-    std::ifstream plik(KVX_SOURCE_DIR "/examples/kolejowo.kvx", std::ios::binary);
-    WczytajPulpitZTekstu(n, std::string(std::istreambuf_iterator<char>(plik), {}));
+  explicit StacjaTestowa(const std::string& uklad = Przyklad()) {
+    WczytajPulpitZTekstu(n, uklad);
     n.NazwaStacji = "kolejowo";
     n.Uslugi.Zegar = &zegar;
     n.Uslugi.DialogStartu = &start;
@@ -86,9 +92,15 @@ TEST(TrybTestowyStacji, TheFirstChoiceFreesTheTracksAndTheFieldAnswersARoutesSwi
 }
 
 TEST(TrybTestowyStacji, ADistantSignalLitAtExpectStopIsOrderedOnce) {
-  // The block line's distant signal S1 stands before a signal at stop: it is lit at "expect stop"
-  // once, and its answer does not make the step light it again on every turn.
-  StacjaTestowa s;
+  // A block line's distant signal before a signal at stop: the example's S1 made a plain distant
+  // signal of K (To/Sp, starting no route, so never automatic). It is lit at "expect stop" once, and
+  // its answer does not make the step light it again on every turn.
+  std::string uklad = Przyklad();
+  const std::string s1 = "sygn S1 76 18 75 18 74 18 1 0 0 1 0 2 none 0 3 1 0 0 ";
+  const size_t i = uklad.find(s1);
+  ASSERT_NE(i, std::string::npos);
+  uklad.replace(i, s1.size(), "sygn S1 76 18 75 18 74 18 0 0 0 1 0 2 none 0 3 0 0 1 ");
+  StacjaTestowa s(uklad);
   s.Kroki(1);
   s.Nowe();
   s.Kroki(20 * 20);  // 20 s
@@ -115,13 +127,103 @@ TEST(TrybTestowyStacji, ATrainRouteOverASwitchRunsFromTheCommandToTheSignalAtPro
     for (const std::string& l : s.Nowe())
       if (l.find("gotow_") == std::string::npos) linie.emplace_back(krok, l);  // the heartbeat is not ours
   }
+  // (The block signal S2, which cleared by itself as the circuits came free, is answered at step 20.)
   const std::vector<std::pair<int, std::string>> oczekiwane = {
-      {1, "R SpA_sp1"},       {1, "R S1_OS1"},        {1, "R P1_zamykaj"},  {7, "R 3_minus"},
-      {21, "M s1_knos"},      {21, "M spa_knos"},     {67, "M 3_knmi"},     {161, "M p1_knzmk"},
-      {170, "R A_s13"},       {190, "R SpA_sp4"},     {190, "R ToA_OS4"},   {190, "M a_knpoc"},
-      {210, "M toa_kndw"},    {210, "M spa_kndw"},
+      {1, "R P1_zamykaj"}, {7, "R 3_minus"},  {20, "M s2_knpoc"}, {67, "M 3_knmi"},
+      {161, "M p1_knzmk"}, {170, "R A_s13"},  {190, "R SpA_sp4"}, {190, "R ToA_OS4"},
+      {190, "M a_knpoc"},  {210, "M toa_kndw"}, {210, "M spa_kndw"},
   };
   EXPECT_EQ(linie, oczekiwane);
+}
+
+TEST(TrybTestowyStacji, TheLineToLipnoIsTurnedHandedBackReleasedAndAskedAgainByCommands) {
+  // The single-track line Kolejowo - Lipno worked both ways by the line commands of its two ends: the
+  // block signal of the direction set works by itself, the other one is dark.
+  StacjaTestowa s;
+  s.Kroki(40);
+  const TBLin& kolLip = s.n.BLinie[0];
+  const TBLin& lipKol = s.n.BLinie[1];
+  ASSERT_EQ(kolLip.Nazwa, "KolLip");
+  ASSERT_EQ(lipKol.Nazwa, "LipKol");
+  auto sygnal = [&](const char* nazwa) -> const TSygn& {
+    for (const TSygn& g : s.n.Sygnaly)
+      if (g.Nazwa == nazwa) return g;
+    throw std::runtime_error(nazwa);
+  };
+  const TSygn& s2 = sygnal("S2");  // eastbound, towards Lipno
+  const TSygn& s1 = sygnal("S1");  // westbound, towards Kolejowo
+  // Out of Kolejowo at start, S2 at proceed with Lipno's entry signal ahead at stop.
+  EXPECT_EQ(kolLip.KierunekSBL, 1);
+  EXPECT_EQ(lipKol.KierunekSBL, 2);
+  EXPECT_TRUE(s2.SamoczynnySBL && s2.WolnaDrogaPoc);
+  EXPECT_FALSE(s1.SamoczynnySBL);
+  s.Nowe();
+  s.n.memLogInfo.clear();
+
+  // Each phase: the commands typed, then the orders and answers until the direction's display time is
+  // over (the line takes no command while it runs), the heartbeat left out.
+  auto faza = [&](std::initializer_list<const char*> polecenia) {
+    for (const char* p : polecenia) EXPECT_TRUE(WykonajPolecenie(s.n, p, false, TZrodloPolecenia::Operator)) << p;
+    s.Kroki(3000 / 50 + 20);
+    Linie w;
+    for (const std::string& l : s.Nowe())
+      if (l.find("gotow_") == std::string::npos) w.push_back(l);
+    for (const std::string& l : Teksty(s.n.memLogInfo)) w.push_back(l);
+    s.n.memLogInfo.clear();
+    return w;
+  };
+
+  // Lipno asks for the line and Kolejowo grants it: S2 goes dark, S1 clears towards K at 100 km/h
+  // with its shortened-braking indicator.
+  ASSERT_TRUE(WykonajPolecenie(s.n, "LipKol wbl", false, TZrodloPolecenia::Operator));
+  EXPECT_TRUE(lipKol.ObiektSBL->ZadanieWyslane && kolLip.ObiektSBL->ZadanieOdebrane);
+  EXPECT_EQ(faza({"KolLip poz"}), (Linie{"R S2_wyg", "R S1_w20", "R S1_s9", "M s2_knstoj", "M s1_knpoc",
+                                         "P LipKol wbl", "P KolLip poz"}));
+  EXPECT_EQ(kolLip.KierunekSBL, 2);
+  EXPECT_EQ(lipKol.KierunekSBL, 1);
+  EXPECT_TRUE(s1.SamoczynnySBL && s1.WolnaDrogaPoc);
+  EXPECT_FALSE(s2.SamoczynnySBL);
+
+  // Kolejowo asks it back and Lipno hands it over.
+  EXPECT_EQ(faza({"KolLip wbl", "LipKol poz"}),
+            (Linie{"R S1_wyg", "R S1_ow20", "R S2_s5", "M s1_knstoj", "M s2_knpoc", "P KolLip wbl", "P LipKol poz"}));
+  EXPECT_EQ(kolLip.KierunekSBL, 1);
+  EXPECT_EQ(lipKol.KierunekSBL, 2);
+  EXPECT_TRUE(s2.SamoczynnySBL && s2.WolnaDrogaPoc);
+  EXPECT_FALSE(s1.SamoczynnySBL);
+
+  // Lipno, receiving, releases the free line: no direction, both block signals dark.
+  EXPECT_EQ(faza({"LipKol zwbl"}), (Linie{"R S2_wyg", "M s2_knstoj", "P LipKol zwbl"}));
+  EXPECT_EQ(kolLip.KierunekSBL, 0);
+  EXPECT_EQ(lipKol.KierunekSBL, 0);
+  EXPECT_FALSE(s1.SamoczynnySBL || s2.SamoczynnySBL);
+
+  // Kolejowo asks again and Lipno grants: out of Kolejowo once more.
+  EXPECT_EQ(faza({"KolLip wbl", "LipKol poz"}), (Linie{"R S2_s5", "M s2_knpoc", "P KolLip wbl", "P LipKol poz"}));
+  EXPECT_EQ(kolLip.KierunekSBL, 1);
+  EXPECT_EQ(lipKol.KierunekSBL, 2);
+  EXPECT_TRUE(s2.SamoczynnySBL && s2.WolnaDrogaPoc);
+}
+
+TEST(TrybTestowyStacji, TheLineCrossingClosesForATrainSentOutNotForTheBlockSignalsOwnProceed) {
+  // The crossing at km 12.3 lies beyond S2: the block signal clearing by itself over it leaves it open;
+  // the exit route towards the line closes it once the train stands at J1.
+  StacjaTestowa s;
+  s.Kroki(40);
+  ASSERT_EQ(s.n.PrzejazdySz.size(), 1u);
+  const TPrzejazdSz& c = s.n.PrzejazdySz[0];
+  EXPECT_FALSE(c.ZamykanieZlecone);
+  ASSERT_TRUE(WykonajPolecenie(s.n, "J1 KolLip pociag", false, TZrodloPolecenia::Operator));
+  s.Kroki(40);
+  EXPECT_FALSE(c.ZamykanieZlecone) << "no train at J1 yet";
+  s.Nowe();
+  s.n.memLogInfo.clear();
+  ObsluzMeldunek(s.n, "T1_zaj");
+  s.Kroki(1);
+  EXPECT_EQ(s.Nowe(), (Linie{"R Przsz1_zamykaj", "R TOP1_OSP2", "M T1_zaj"}));
+  EXPECT_EQ(Teksty(s.n.memLogInfo), (Linie{"I SSP km12.3 Wł. przeb. J1 S2, tor 1, kier. P", "I SSP km12.3 Zamykanie"}));
+  s.Kroki(8000 / 50);
+  EXPECT_TRUE(c.Zamkniety);
 }
 
 }  // namespace

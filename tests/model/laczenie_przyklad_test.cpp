@@ -92,8 +92,11 @@ TEST_F(Kolejowo, ChainsOnceTheTracksAreFree) {
   Zwolnij();
   EXPECT_EQ(Lancuch("K B1", RodzajPociagowy), "k b1");
   EXPECT_EQ(Lancuch("K 7AB B3", RodzajPociagowy), "k 7ab b3");
-  EXPECT_EQ(Lancuch("J1 Lk", RodzajPociagowy), "j1 g lk");
-  EXPECT_EQ(Lancuch("J1 G Lk", RodzajPociagowy), "j1 g lk");
+  // The line to Lipno is no part of a chain: a train leaves by the exit route to the line's first
+  // block signal, the block signals work by themselves, and Lipno takes it in by its own entry route.
+  EXPECT_EQ(Lancuch("J1 Lk", RodzajPociagowy), "J1 Lk");
+  EXPECT_EQ(Lancuch("J1 S2", RodzajPociagowy), "j1 s2");
+  EXPECT_EQ(Lancuch("G Lk", RodzajPociagowy), "g lk");
   EXPECT_EQ(Lancuch("H B1", RodzajManewrowy), "h b1");
   EXPECT_EQ(Lancuch("J2 Ks4", RodzajManewrowy), "j2 ks4");
   EXPECT_EQ(Lancuch("J2 Ks4", RodzajPociagowy), "J2 Ks4");  // the derailer's track serves shunting only

@@ -127,20 +127,21 @@ TEST_F(SesjaWM, ASignalIsOrderedAndItsReportConfirmsIt) {
     if (!o.NazwaIT.empty()) Wyslij(RekordTekstu(10, o.NazwaIT));
   n.memLogRoz.clear();
   n.memLogMeld.clear();
-  // With every circuit free the step lights the block line's distant signals at "expect stop".
+  // With every circuit free the step clears the block signal of the line's direction, S2, to proceed
+  // with G ahead at stop; the block signal of the other direction stays dark.
   Kroki(5);
-  EXPECT_EQ(Rozkazy(), (Linie{"2 spa_sp1", "2 s1_os1"}));
-  EXPECT_EQ(Teksty(n.memLogRoz), (Linie{"R spa_sp1", "R s1_os1"}));
-  // MaSzyna reports S1: its report is recorded and ends S1's wait for feedback.
+  EXPECT_EQ(Rozkazy(), (Linie{"2 s2_s5"}));
+  EXPECT_EQ(Teksty(n.memLogRoz), (Linie{"R s2_s5"}));
+  // MaSzyna reports S2: its report is recorded and ends S2's wait for feedback.
   auto czeka = [&](const char* nazwa) {
     for (const TSygn& g : n.Sygnaly)
       if (g.Nazwa == nazwa) return g.CzasKontroli != 0;
     return false;
   };
-  EXPECT_TRUE(czeka("S1"));
-  Wyslij(RekordTekstu(2, "s1_os1"));
-  EXPECT_EQ(Teksty(n.memLogMeld), (Linie{"M s1_os1"}));
-  EXPECT_FALSE(czeka("S1"));
+  EXPECT_TRUE(czeka("S2"));
+  Wyslij(RekordTekstu(2, "s2_s5"));
+  EXPECT_EQ(Teksty(n.memLogMeld), (Linie{"M s2_s5"}));
+  EXPECT_FALSE(czeka("S2"));
 }
 
 // The operator's substitution signal in MaSzyna's words: the order waits for the field's echo, and so
@@ -156,7 +157,7 @@ TEST_F(SesjaWM, TheSubstitutionSignalWaitsForMaSzynasEchoBothWays) {
   for (const TOdcinek& o : n.Odcinki)
     if (!o.NazwaIT.empty()) Wyslij(RekordTekstu(10, o.NazwaIT));
   Kroki(5);
-  EXPECT_EQ(Rozkazy(), (Linie{"2 spa_sp1", "2 s1_os1"}));
+  EXPECT_EQ(Rozkazy(), (Linie{"2 s2_s5"}));
   auto A = [&]() -> const TSygn& {
     return *std::find_if(n.Sygnaly.begin(), n.Sygnaly.end(), [](const TSygn& g) { return g.Nazwa == "A"; });
   };
@@ -170,24 +171,25 @@ TEST_F(SesjaWM, TheSubstitutionSignalWaitsForMaSzynasEchoBothWays) {
   EXPECT_EQ(A().ZastepczyWlaczony, 1);
 
   // 90 s later it goes out by itself ("_s1" for a signal that starts train routes), MaSzyna's heartbeat
-  // answered all the while.
+  // answered all the while. Meanwhile A's repeater took A's stop once MaSzyna had reported the
+  // substitution signal, and S2's unanswered proceed was sent again once.
   for (int i = 0; i < 18; ++i) {
     Kroki(100);
     Wyslij(RekordTekstu(2, "gotow_kolejowo"));
   }
   Linie rozkazy = Rozkazy();
   std::erase_if(rozkazy, [](const std::string& r) { return r.starts_with("2 gotow_"); });
-  EXPECT_EQ(rozkazy, (Linie{"2 wk1o", "2 a_s1"}));
+  EXPECT_EQ(rozkazy, (Linie{"2 spa_sp1", "2 wk1o", "2 s2_s5", "2 a_s1"}));
   EXPECT_GT(A().CzasKontroli, 1);
   Wyslij(RekordTekstu(2, "a_s1"));
   EXPECT_EQ(A().CzasKontroli, 0);
   EXPECT_EQ(A().ZastepczyWlaczony, 0);
-  // S1's "expect stop" was left unanswered here on purpose: it alone times out.
+  // S2's proceed was left unanswered here on purpose: it alone times out.
   Kroki(400);
   Linie alarmy;
   for (const std::string& l : Teksty(n.memLogInfo))
     if (l.starts_with("A Brak informacji zwrotnej")) alarmy.push_back(l);
-  EXPECT_EQ(alarmy, Linie{"A Brak informacji zwrotnej o stanie S1"});
+  EXPECT_EQ(alarmy, Linie{"A Brak informacji zwrotnej o stanie S2"});
 }
 
 }  // namespace
