@@ -94,9 +94,11 @@ TEST_F(MyszPulpitu, AGreyItemUnderTheMouseIsHighlightedAndDescribed) {
   QTest::mouseMove(mysz.PopupMenu1, mysz.PopupMenu1->actionGeometry(minus).center());
   EXPECT_EQ(mysz.PopupMenu1->activeAction(), minus);
   EXPECT_EQ(n.TekstStatusu, "Przestawienie do położenia zmienionego");
-  // Still nothing runs from it.
+  // Still nothing runs from it, and the popup stays open.
   QTest::mouseClick(mysz.PopupMenu1, Qt::LeftButton, {}, mysz.PopupMenu1->actionGeometry(minus).center());
   EXPECT_TRUE(LinieP(n).empty());
+  EXPECT_TRUE(mysz.PopupMenu1->isVisible());
+  EXPECT_FALSE(n.MenuZamkniete);
   mysz.PopupMenu1->hide();
 }
 
