@@ -252,6 +252,10 @@ void RysujOdcinek(TRysunek& r, const TOdcinek& o) {
   TWektor B = Blisko(o.P2X, o.P2Y, o.S2X, o.S2Y)
                         ? TWektor{8.0f * (F(o.P2X) + F(o.S2X)) + 8, 8.0f * (F(o.P2Y) + F(o.S2Y)) + 8}
                         : TWektor{16.0f * F(o.P2X) + 16, 16.0f * F(o.P2Y) + 8};
+  // The name and the train-number field sit at the middle of the cell-border ends, as on the panel,
+  // not of the ends moved to a shifted switch's junction.
+  const TWektor m{std::nearbyint((A.X + B.X) / 2), std::nearbyint((A.Y + B.Y) / 2)};
+  const float c = std::atan2(B.Y - A.Y, B.X - A.X) + Pi / 2;
   int32_t kawalki = 1;
   if (r.e.RysujSkosy) {
     const TKawalkiOdcinka k = KawalkiOdcinka(r.e, o, A, B);
@@ -279,9 +283,7 @@ void RysujOdcinek(TRysunek& r, const TOdcinek& o) {
     r.Pioro(kolor, 2);
   }
   r.Pioro(r.c.Pioro.Kolor, 2);
-  const TWektor m{std::nearbyint((A.X + B.X) / 2), std::nearbyint((A.Y + B.Y) / 2)};
   if (r.e.PokazNumeryTorow && !o.NazwaToru.empty()) {
-    const float c = std::atan2(B.Y - A.Y, B.X - A.X) + Pi / 2;
     const TWektor os = o.NumerNaOsi ? TWektor{} : TWektor{std::nearbyint(12 * std::cos(c)), std::nearbyint(12 * std::sin(c))};
     r.Pedzel(Tlo);
     r.Czcionka("Verdana", 7, Szary);

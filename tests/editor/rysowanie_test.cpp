@@ -446,3 +446,34 @@ TEST(Przerysuj, KoniecSygnaluBlokadyCiemnyTakzeZAPO) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Przerysuj, NazwaToruPosrodkuKoncowPrzyKomorkachNiePrzesunietychDoZwrotnicy) {
+  // A section leaving a switch's plus leg: drawn, its end meets the shifted junction; its name and
+  // train-number field stay where the cell borders put them.
+  auto teksty = [](TPunkt przesuniecie) {
+    TEdytor e;
+    e.PokazSiatke = false;
+    e.PokazNumeryZw = false;
+    e.PokazNumeryPociagow = true;
+    TZwWk z;
+    z.WspolnyX = 4, z.WspolnyY = 5, z.PozycjaX = 5, z.PozycjaY = 5, z.PlusX = 6, z.PlusY = 5, z.MinusX = 6;
+    z.MinusY = 6, z.PrzesunieciePozycji = przesuniecie;
+    e.ZwrotniceWk = {z};
+    TOdcinek o;
+    o.NazwaIT = "It7", o.NazwaToru = "7", o.PokazNumerPociagu = true;
+    o.S1X = 5, o.S1Y = 5, o.P1X = 6, o.P1Y = 5, o.P2X = 10, o.P2Y = 5, o.S2X = 11, o.S2Y = 5;
+    e.Odcinki = {o};
+    TPlotnoZapis p(300, 300);
+    Przerysuj(e, p);
+    std::vector<TPunktCalk> w;
+    for (const auto& t : p.Tylko(TRodzajOperacji::Tekst)) w.push_back(t.Punkty.at(0));
+    return w;
+  };
+  const auto bez = teksty({});
+  ASSERT_EQ(bez.size(), 2u);
+  EXPECT_EQ(teksty({16, 0}), bez);
+}
+
+}  // namespace
