@@ -307,7 +307,7 @@ TForm3::TForm3(TForm1& form1) : QWidget(&form1, Qt::Tool | Qt::WindowStaysOnTopH
   Odswiez();
   OdswiezUstawienia();
   if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-    const QRect o = ekran->availableGeometry();
+    const QRect o = ekran->geometry();
     move(o.width() - width() - 16, o.height() - height() - 88);
   }
 }

@@ -101,7 +101,7 @@ TEST(EdytorPrzybornik, SBLAlboPBLRadiem) {
   EXPECT_TRUE(pbl->isChecked());
 }
 
-TEST(EdytorPrzybornik, OknoWzorowNaSrodkuEkranu) {
+TEST(EdytorPrzybornik, OknoWzorowNaSrodkuEkranuAPrzybornikWRogu) {
   Aplikacja();
   DialogiEdytoraTestowe d;
   TForm1 okno({}, &d);
@@ -110,6 +110,10 @@ TEST(EdytorPrzybornik, OknoWzorowNaSrodkuEkranu) {
   const QScreen* ekran = QGuiApplication::primaryScreen();
   ASSERT_NE(ekran, nullptr);
   EXPECT_EQ(wzory.geometry().center(), ekran->geometry().center());
+  // The toolbox stands 16 px from the screen's right edge and 88 px from its bottom.
+  const QWidget& przybornik = *okno.Form3;
+  EXPECT_EQ(przybornik.x(), ekran->geometry().width() - przybornik.width() - 16);
+  EXPECT_EQ(przybornik.y(), ekran->geometry().height() - przybornik.height() - 88);
 }
 
 }  // namespace
