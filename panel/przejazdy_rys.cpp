@@ -9,6 +9,7 @@
 #include "panel/kolory.h"
 #include "panel/kontekst_rysowania.h"
 #include "panel/ksztalty_glowic.h"
+#include "panel/ksztalty_przejazdow.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct TWektor {
   double X = 0, Y = 0;
 };
 
-TWektor Srodek(int32_t kx, int32_t ky, double przesuniecie = 8) { return {kx * 16.0 + przesuniecie, ky * 16.0 + przesuniecie}; }
+TWektor Srodek(int32_t kx, int32_t ky) { return {kx * 16.0 + 8, ky * 16.0 + 8}; }
 TWektor Kierunek(double kat) { return {std::cos(kat), std::sin(kat)}; }
 TWektor Plus(TWektor a, TWektor b, double s = 1) { return {a.X + b.X * s, a.Y + b.Y * s}; }
 
@@ -35,12 +36,6 @@ void RamkiKoncow(KontekstRysowania& k, const P& p, uint32_t kolor) {
   KwadratKonca(k, p.Koniec1X, p.Koniec1Y);
   KwadratKonca(k, p.Koniec2X, p.Koniec2Y);
   k.Plotno.Pedzel.Przezroczysty = false;
-}
-
-// The label stands over end 2 when end 1 lies lower, or else when end 1 lies to the left.
-template <class P>
-bool OpisPrzyKoncu2(const P& p) {
-  return p.Koniec1Y > p.Koniec2Y || p.Koniec1X < p.Koniec2X;
 }
 
 // The gap a track crossing the road leaves in it.
@@ -75,7 +70,7 @@ void RysujPrzejazd(Nastawnia& n, KontekstRysowania& k, const TPrzejazd& p, uint3
     k.RysujTekst(NazwaBezPrefiksu(p.Opis), false, float(e.X), float(e.Y - 16), 0);
     pl.Pedzel = pedzel;
   };
-  if (OpisPrzyKoncu2(p)) {
+  if (OpisPrzejazduPrzyKoncu2(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y)) {
     znacznik(e2, kat + Pi);
     opis(e2, true);
     znacznik(e1, kat);
@@ -124,34 +119,23 @@ void RysujPrzejazdSz(Nastawnia& n, KontekstRysowania& k, const TPrzejazdSz& p, u
                                                                        : KolorSzary;
   pl.Czcionka.Kolor = KolorSzary;
   pl.Pioro = {droga, 2};
-  const TWektor e1 = Srodek(p.Koniec1X, p.Koniec1Y), e2 = Srodek(p.Koniec2X, p.Koniec2Y);
-  const double kat = std::atan2(double(p.Koniec2Y - p.Koniec1Y), double(p.Koniec2X - p.Koniec1X));
-  k.RysujLinie(0, 0, 0, 0, 0, float(e1.X), float(e1.Y), float(e2.X), float(e2.Y), float(kat));
+  const TKsztaltSSP ksztalt = KsztaltSSP(p.Koniec1X, p.Koniec1Y, p.Koniec2X, p.Koniec2Y);
+  const double kat = ksztalt.Kat;
+  auto linia = [&](const TOdcinekD& o) {
+    k.RysujLinie(0, 0, 0, 0, 0, float(o.A.X), float(o.A.Y), float(o.B.X), float(o.B.Y), float(kat));
+  };
+  linia(ksztalt.Droga);
 
+  // The end bars and dots: grey while the road is open, yellow otherwise.
   pl.Pioro.Kolor = p.Otwarty ? KolorSzary : KolorZolty;
-  const TWektor e1p = Srodek(p.Koniec1X, p.Koniec1Y, 7.5), e2p = Srodek(p.Koniec2X, p.Koniec2Y, 7.5);
-  const TWektor c1 = Plus(e1p, Kierunek(kat), -0.5), c2 = Plus(e2p, Kierunek(kat), 0.5);
-  const bool przyKoncu2 = OpisPrzyKoncu2(p);
-  const double s1 = przyKoncu2 ? 5.5 : 4, s2 = przyKoncu2 ? 4 : 5.5;
-  auto belka = [&](TWektor c, double a, double b) {
-    const TWektor p1 = Plus(c, Kierunek(a), 5.5), p2 = Plus(c, Kierunek(b), 5.5);
-    k.RysujLinie(0, 0, 0, 0, 0, float(p1.X), float(p1.Y), float(p2.X), float(p2.Y), float(kat));
-  };
-  auto belka1 = [&] { belka(c1, kat + Pi / 2, kat - Pi / 2); };
-  auto belka2 = [&] { belka(c2, kat - Pi / 2, kat + Pi / 2); };
-  auto kropka1 = [&] { Kropka(k, Plus(Plus(e1p, Kierunek(kat), -4), Kierunek(kat + Pi / 2), s1), tlo); };
-  auto kropka2 = [&] { Kropka(k, Plus(Plus(e2p, Kierunek(kat), 4), Kierunek(kat - Pi / 2), s2), tlo); };
-  auto opis = [&](TWektor e) {
-    const TPedzel pedzel = pl.Pedzel;
-    pl.Pedzel.Przezroczysty = true;
-    k.RysujTekst(NazwaBezPrefiksu(p.Opis), false, float(std::nearbyint(e.X)), float(std::nearbyint(e.Y - 16)), 0);
-    pl.Pedzel = pedzel;
-  };
-  if (przyKoncu2) {
-    belka2(), opis(e2p), kropka2(), belka1(), kropka1();
-  } else {
-    belka1(), opis(e1p), kropka1(), belka2(), kropka2();
-  }
+  RysujCzesciSSP(ksztalt, {linia,
+                           [&](TPunktD q) {
+                             const TPedzel pedzel = pl.Pedzel;
+                             pl.Pedzel.Przezroczysty = true;
+                             k.RysujTekst(NazwaBezPrefiksu(p.Opis), false, float(q.X), float(q.Y), 0);
+                             pl.Pedzel = pedzel;
+                           },
+                           [&](TPunktD q) { Kropka(k, {q.X, q.Y}, tlo); }});
 
   pl.Pioro.Kolor = KolorSzary;
   pl.Pedzel = {tlo, false};
