@@ -121,6 +121,32 @@ TEST(RysujPrzejazdy, TheLabelStandsOverTheEndTheRuleChooses) {
   }
 }
 
+// At 24 px per cell a vertical road reaches one unit further at each end; at other zooms and across
+// the screen it runs from centre to centre.
+TEST(RysujPrzejazdy, AtTwentyFourPixelsAVerticalRoadReachesOneUnitFurther) {
+  struct {
+    int32_t cellPx, k1x, k1y, k2x, k2y;
+    TPunktCalk a, b;  // the road's ends in pixels
+  } przypadki[] = {
+      {24, 5, 2, 5, 8, {132, 58}, {132, 206}},  // downwards: units 39 and 137, 58.5 and 205.5 to even
+      {24, 5, 8, 5, 2, {132, 206}, {132, 58}},  // upwards: d = -1 lengthens it the same way
+      {16, 5, 2, 5, 8, {88, 40}, {88, 136}},
+      {20, 5, 2, 5, 8, {110, 50}, {110, 170}},
+      {24, 2, 5, 8, 5, {60, 132}, {204, 132}},  // across: no lengthening
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << p.cellPx << " px, " << p.k1x << "," << p.k1y << " - " << p.k2x << "," << p.k2y);
+    TScenaPulpitu s;
+    s.widok.CellPx = p.cellPx;
+    s.widok.Cols = s.widok.Rows = 20;
+    TPrzejazd& c = Przejazd(s);
+    c.Koniec1X = p.k1x, c.Koniec1Y = p.k1y, c.Koniec2X = p.k2x, c.Koniec2Y = p.k2y;
+    c.Otwarty = 1;
+    s.Rysuj();
+    EXPECT_NE(Droga(s, p.a, p.b), nullptr) << Opis(s.L());
+  }
+}
+
 // The first paint finds where the track crosses the road and draws no crossing; the paint it asks for
 // draws the road cut where the track will be drawn over it.
 TEST(RysujPrzejazdy, TheFirstPaintPlacesTheGapsTheSecondDrawsThem) {
