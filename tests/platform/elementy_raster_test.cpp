@@ -50,6 +50,13 @@ class ElementyRaster : public ::testing::Test {
     }
     return s;
   }
+  // How many pixels of a colour lie in the rectangle of layout-bitmap pixels (x1, y1)..(x2, y2).
+  int32_t Ile(uint32_t kolor, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    int32_t ile = 0;
+    for (int32_t y = y1; y <= y2; ++y)
+      for (int32_t x = x1; x <= x2; ++x) ile += Kolor(x, y) == kolor;
+    return ile;
+  }
   void Rysuj(bool faza) {
     n.FazaMigania = faza;
     RysujPulpit(n, pole, bufory, widok);
@@ -183,6 +190,40 @@ TEST_F(ElementyRaster, CrossingRoadsAreCutWhereTracksCrossThemAndSspSensorsShowT
   n.PrzejazdySz[0].WlaczonyRecznie[0] = 1;
   Rysuj(true);
   EXPECT_EQ(Kolor(806, 163), KolorCzerwony) << "track 1 held by hand\n" << Okolica(806, 163);
+}
+
+// A section from (2, 5) to (8, 5), its axis at y 88 from x 32 to 144: the train number centred at
+// (88, 87), the track name's plate around its label point (88, 76). A plate and a screen link as
+// texts, and the no-electrification sign in cell (40, 20).
+TEST_F(ElementyRaster, NumbersPlatesAndTextsShowTheirColoursAndTheNoElectrificationSignIsStruckRed) {
+  TOdcinek o;
+  o.NazwaIT = "it1", o.NazwaToru = "1", o.NumerPociagu = "123", o.PokazNumerPociagu = 1, o.StykSygnalu = 1;
+  o.S1X = 1, o.S1Y = 5, o.P1X = 2, o.P1Y = 5, o.P2X = 8, o.P2Y = 5, o.S2X = 9, o.S2Y = 5;
+  n.Odcinki.push_back(o);
+  n.PokazNumeryTorow = 1;
+  TObiekt tabliczka;
+  tabliczka.Tekst = "Uwaga", tabliczka.Tabliczka = 1, tabliczka.PozycjaX = 20, tabliczka.PozycjaY = 20;
+  TObiekt lacze;
+  lacze.Tekst = "obraz:Lipno", lacze.PozycjaX = 30, lacze.PozycjaY = 20;
+  TObiekt znak;
+  znak.Typ = 38, znak.PozycjaX = 40, znak.PozycjaY = 20;
+  n.Obiekty = {tabliczka, lacze, znak};
+  Rysuj(true);
+
+  EXPECT_GT(Ile(KolorCzerwony, 78, 80, 98, 94), 20) << "the number's box\n" << Okolica(88, 87);
+  EXPECT_GT(Ile(KolorBialy, 78, 80, 98, 94), 5) << "the number's digits\n" << Okolica(88, 87);
+  EXPECT_EQ(Kolor(78, 70), KolorPomaranczowy) << "the joint's plate\n" << Okolica(78, 70);
+  EXPECT_EQ(Kolor(98, 82), KolorPomaranczowy) << Okolica(98, 82);
+  EXPECT_EQ(Kolor(100, 76), KolorTla) << "the plate ends 11.2 units beside the label point";
+
+  // The plate is a box as large as its text, black on orange; the link white on dark blue.
+  EXPECT_GT(Ile(0x00A0FF, 308, 317, 348, 337), 40) << Okolica(328, 327);
+  EXPECT_GT(Ile(KolorCzarny, 318, 322, 338, 332), 5);
+  EXPECT_GT(Ile(0x802000, 468, 317, 508, 337), 40) << Okolica(488, 327);
+  EXPECT_GT(Ile(KolorBialy, 468, 317, 508, 337), 5);
+
+  EXPECT_EQ(Kolor(647, 330), KolorCzerwony) << "the red stroke (3, 6)-(12, 15)\n" << Okolica(647, 330);
+  EXPECT_EQ(Kolor(649, 330), KolorSzary) << "the lightning's stroke (4, 10)-(10, 10)\n" << Okolica(649, 330);
 }
 
 }  // namespace
