@@ -179,10 +179,13 @@ void RysujSymbolBlokady(KontekstRysowania& k, int32_t x, int32_t y, int32_t orie
 void RysujBLinie(Nastawnia& n, KontekstRysowania& k, uint32_t tlo) {
   const bool faza = n.FazaMigania != 0;
   for (const TBLin& b : n.BLinie) {
-    if (!k.WidocznyPunkt(b.PozycjaX, b.PozycjaY) || b.PartnerTD2) continue;
+    if (b.PartnerTD2) continue;
     bool miganie = false;
     const TLampyBlokady lampy = LampySBL(n, b, tlo, faza, miganie);
+    // Each window's paint starts the flag afresh and the windows paint in any order: an end that
+    // blinks outside this view (in another window's) still keeps the blink repaints coming.
     if (miganie) n.MiganieSBL = 1;
+    if (!k.WidocznyPunkt(b.PozycjaX, b.PozycjaY)) continue;
     const double a = Kat(b.Orientacja);
     double kierunek = ((b.Orientacja % 2 == 0) == (b.StanPoczatkowy == 2)) ? a + Pi : a;
     if (b.OpisPoDrugiejStronie) kierunek += Pi;

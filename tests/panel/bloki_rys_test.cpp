@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interlocking/krok.h"
 #include "interlocking/obj_sbl.h"
 #include "panel/bloki_rys.h"
 #include "panel/kolory.h"
@@ -100,6 +101,29 @@ TEST_F(BlokadaSBL, BlinkingLampsAreDarkInThePhaseOnAndTheGreenPennantPointsAlong
   ASSERT_EQ(zolty.size(), 3u);
   EXPECT_EQ(zolty[2].Pedzel.Kolor, Zo);
   for (const TPunktCalk& p : zolty[2].Punkty) EXPECT_LT(p.X, srodek);
+}
+
+// Every window's paint clears the flag the step repaints blinking lamps by, and windows paint in any
+// order: a paint whose view does not show the blinking end must not stop the blinking in another.
+TEST_F(BlokadaSBL, ABlinkingEndOutsideTheViewStillAsksForTheBlinkRepaints) {
+  o->Wyjazd = true;
+  o->ZgodaOtrzymana = true;  // row 6: L1 blinks
+  n.BrakTransmisji = 0;      // nothing else blinks
+  Rysuj();                   // the window that shows it
+  widok.OriginX = 64;        // then one showing the next screen, where the end at (10, 10) is not
+  Rysuj();
+  EXPECT_TRUE(Lampy().empty());
+  EXPECT_TRUE(n.MiganieSBL);
+  EXPECT_TRUE(CosMiga(n)) << "the step repaints at the next blink phase";
+  o->ZgodaOtrzymana = false;
+  Rysuj();
+  EXPECT_FALSE(n.MiganieSBL);
+  EXPECT_FALSE(CosMiga(n));
+  // An end whose partner is worked through TD2 is drawn nowhere.
+  o->ZgodaOtrzymana = true;
+  n.BLinie[0].PartnerTD2 = 1;
+  Rysuj();
+  EXPECT_FALSE(n.MiganieSBL);
 }
 
 TEST_F(BlokadaSBL, LabelMarkAndEndsWithoutAnObjectOrShownByThePartner) {
