@@ -241,11 +241,13 @@ void OdbierzMeldunek(Nastawnia& n, int32_t kod, const std::string& tekst) {
 
 bool ObsluzWMCopyData(Nastawnia& n, uint32_t dwData, std::string_view dane) {
   if (!n.TrybLacza.MaszynaWM) return false;
+  // Another program's message is none of the link's business, however short it is.
+  if (dwData != MagiaMaszynaWM) return true;
   if (dane.size() < 8) {
     OdrzucRekord(n);
     return true;
   }
-  if (dwData != MagiaMaszynaWM || Czytaj32(dane, 0) != MagiaMaszynaWM) return true;  // not MaSzyna's
+  if (Czytaj32(dane, 0) != MagiaMaszynaWM) return true;  // not MaSzyna's
   const uint32_t kod = Czytaj32(dane, 4);
   if (kod == 5) {
     if (dane.size() < 20) {

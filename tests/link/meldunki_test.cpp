@@ -223,6 +223,7 @@ TEST(Meldunki, ForgedRecordsAreIgnoredSilently) {
   RdzenLacza r(Tryb::MaszynaWM);
   const std::string dobry = Rekord(11, std::string("\x02k5", 3));
   EXPECT_TRUE(ObsluzWMCopyData(r.n, 0x12345678, dobry));
+  EXPECT_TRUE(ObsluzWMCopyData(r.n, 0x12345678, "x")) << "another program's short message";
   EXPECT_TRUE(ObsluzWMCopyData(r.n, 0x37305545, Rekord(11, std::string("\x02k5", 3), 0x37304544)));  // "DE07"
   EXPECT_TRUE(r.n.memLogMeld.empty());
   EXPECT_TRUE(r.n.memLogInfo.empty());
