@@ -182,8 +182,9 @@ void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, c
       z.NumerPociagu = numer;
       z.PierwszyMeldunek = 0;
     }
-    if (z.CzasZwolnienia > 0 && !zgloszony) {
-      AlarmZwalnianegoCzasowo(n, zgloszony);
+    // Every running timed release of a switch ends here; only its alarm is raised once per report.
+    if (z.CzasZwolnienia > 0) {
+      if (!zgloszony) AlarmZwalnianegoCzasowo(n, zgloszony);
       n.ZwrotniceWk[i].CzasZwolnienia = 0;
       AnulujZwolnienie(n, int32_t(i), StartZwrotnicyWspolna);
       AnulujZwolnienie(n, int32_t(i), StartZwrotnicyPlus);

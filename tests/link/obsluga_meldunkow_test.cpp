@@ -175,11 +175,14 @@ TEST(ObsluzMeldunek, OccupiedTimedReleaseAlarmsOncePerReport) {
     DodajOdcinek(r.n, "K12", "");
     r.n.Odcinki.back().CzasZwolnienia = 30000;
   }
-  DodajZwrotnice(r.n, "Zw9", "K12", true, false, "");
-  r.n.ZwrotniceWk.back().CzasZwolnienia = 30000;
+  for (const char* nazwa : {"Zw9", "Zw10"}) {
+    DodajZwrotnice(r.n, nazwa, "K12", true, false, "");
+    r.n.ZwrotniceWk.back().CzasZwolnienia = 30000;
+  }
   ObsluzMeldunek(r.n, "K12_zaj");
   EXPECT_EQ(Teksty(r.n.memLogAlarmy), Linie{"A Zajęcie odcinka zwalnianego czasowo"});
   EXPECT_EQ(r.n.Odcinki[0].CzasZwolnienia, 0);
+  for (const TZwWk& z : r.n.ZwrotniceWk) EXPECT_EQ(z.CzasZwolnienia, 0) << z.Nazwa << ": its timed release ends too";
   for (const TOdcinek& o : r.n.Odcinki) EXPECT_EQ(o.NumerPociagu, "????");
 }
 
