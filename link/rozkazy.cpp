@@ -176,8 +176,8 @@ bool WyslijDoSymulatora(Nastawnia& n, const std::string& tekst, bool zamieniony)
 bool ZamienRozkaz(const Nastawnia& n, const std::string& tekst, TVUArrayOfString& wyjscia) {
   wyjscia.clear();
   auto pasuje = [&tekst](const std::string& w) {
+    if (w == "*") return false;  // a lone star is no rule at all, not even for the text "*"
     if (w == tekst) return true;
-    if (w == "*") return false;
     if (!w.empty() && w.front() == '*') {
       const std::string_view reszta = std::string_view(w).substr(1);
       if (KonczySie(tekst, reszta) && tekst != reszta) return true;

@@ -183,6 +183,7 @@ TEST(Rozkazy, ReplacementRules) {
       {{"*abc"}, {"Q"}, "abc", {}},                        // the rest alone is no match
       {{"*abc"}, {"Q"}, "xabc", {"Q"}},
       {{"*"}, {"Q"}, "S1:S1", {}},                         // a lone star matches nothing
+      {{"*"}, {"Q"}, "*", {}},                             // not even a typed "*"
       {{"S1:S1"}, {"A", "B"}, "S1:S1", {"A", "B"}},
       {{"s1:s1"}, {"A"}, "S1:S1", {}},                     // case counts
       {{"x", "*:S1"}, {"*:Off"}, "S4:S1", {"S4:Off"}},     // the second pattern of an entry
