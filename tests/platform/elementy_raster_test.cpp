@@ -160,6 +160,23 @@ TEST_F(ElementyRaster, ASignalHeadShowsItsAspectAndARouteBeingSetBlinksItsFrameC
   EXPECT_EQ(Kolor(481, 168), KolorCzerwony) << Okolica(481, 168);
 }
 
+// The Ie-104 train end of a signal at (30, 20) facing +x: a dotted outline from x 484 to 491 and y 322
+// to 333 around R = (487.51, 327.51), not filled.
+TEST_F(ElementyRaster, TheIe104TrainEndIsADottedOutlineAroundAnEmptyInside) {
+  n.SymbSygnKPIe104 = 1;
+  TSygn s;
+  s.Nazwa = "A5", s.PozycjaX = 30, s.PozycjaY = 20, s.PrzedX = 29, s.PrzedY = 20, s.ZaX = 31, s.ZaY = 20;
+  s.KoniecPoc = 1;
+  n.Sygnaly.push_back(s);
+  Rysuj(true);
+  const int32_t lewa = Ile(KolorSzary, 483, 322, 484, 333), prawa = Ile(KolorSzary, 490, 322, 491, 333);
+  EXPECT_GT(lewa, 4) << Okolica(487, 327);
+  EXPECT_LT(lewa, 24) << "dotted, not a solid edge\n" << Okolica(487, 327);
+  EXPECT_GT(prawa, 4);
+  EXPECT_LT(prawa, 24);
+  EXPECT_EQ(Ile(KolorSzary, 486, 324, 488, 331), 0) << "the inside stays empty\n" << Okolica(487, 327);
+}
+
 // A station crossing from (40, 5) down to (40, 12), road at x 647..648, with a track crossing it at
 // (648, 168); an SSP from (50, 5) down to (50, 12) with its track-1 sensor at (808, 168).
 TEST_F(ElementyRaster, CrossingRoadsAreCutWhereTracksCrossThemAndSspSensorsShowTheirTrack) {
