@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "tests/interlocking/krok_pomoc.h"
+#include "tests/interlocking/stacja_przebiegow.h"
 
 using namespace krok;
 
@@ -132,3 +133,151 @@ TEST_F(Transmisja, NoCheckOnATurnIsNoFailure) {
 }
 
 }  // namespace
+
+// Route clearing on the small route station, L(0) A(1) W1(2) E1(3) W2(4) E2(5) B(6) P(7): A's turn
+// comes on the first step.
+struct Nastawianie : ::testing::Test, ZKrokiem, stacja::TStacjaPrzebiegow {
+  Nastawianie() : TStacjaPrzebiegow(n) {
+    n.BrakTransmisji = 0;
+    for (TSygn& s : n.Sygnaly) s.RodzajSygnalizatora = 2;
+  }
+  TSygn& S(int32_t i) { return n.Sygnaly[size_t(i)]; }
+};
+
+// A train route whose switches lie in place is locked and cleared on its start's turn: the four-aspect
+// start announces 100 for an end at 160 whose own next signal is slow, the W19 indicator follows the
+// end's W20, W24 the end on the left line track, and the aspect goes out on the same step.
+TEST_F(Nastawianie, ATrainRouteIsLockedAndClearedWithItsSpeedsAndIndicators) {
+  ASSERT_TRUE(stacja::Nastaw(n, A, E2, true));
+  stacja::PrzestawZwrotnice(n);
+  S(A).Czterostawny = 1;
+  TSygn& e = S(E2);
+  e.WolnaDrogaPoc = 1, e.BezZatrzymania = 1, e.SzlakTorLewy = 1, e.W20Zadany = e.W20Wlaczony = 1;
+  e.PredkoscPrzebiegu = e.PredkoscWyslana = 160, e.PredkoscNastepnego = e.PredkoscNastWyslana = 40;
+  e.CzasPonowienia = std::numeric_limits<int32_t>::max();
+  Krok();
+  const TSygn& a = S(A);
+  EXPECT_EQ(a.WolnaDrogaPoc, 1);
+  EXPECT_EQ(a.NastawianiePoc, 0);
+  EXPECT_EQ(S(E2).NastawianieKoniec, 0);
+  EXPECT_EQ(a.PredkoscPrzebiegu, 40);  // over the switch's minus branch
+  EXPECT_EQ(a.PredkoscNastepnego, 100);
+  EXPECT_EQ(a.CzasKontroli, 15000);
+  EXPECT_TRUE(n.Odcinki[size_t(t2b)].UtwierdzonyPoc);
+  EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"A_w24", "A_w19", "A_s11"}));
+}
+
+// A shunting route is cleared with its aspect at once; the train aspect pass leaves it alone.
+TEST_F(Nastawianie, AShuntingRouteIsClearedWithItsAspectAtOnce) {
+  ASSERT_TRUE(stacja::Nastaw(n, A, E1, false));
+  stacja::PrzestawZwrotnice(n);
+  Krok();
+  EXPECT_EQ(S(A).WolnaDrogaMan, 1);
+  EXPECT_EQ(S(A).NastawianieMan, 0);
+  EXPECT_EQ(S(E1).NastawianieKoniec, 0);
+  EXPECT_TRUE(n.Odcinki[size_t(t1a)].UtwierdzonyMan);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"A_ms2"});
+  Kroki(40);
+  EXPECT_TRUE(Rozkazy().empty());
+}
+
+// The train number of the train in front of a cleared signal is shown on its route, and stays there
+// while that train runs onto the route; the route's sections let it go once they are free and released.
+TEST(NumeryPrzebiegow, TheApproachingTrainsNumberOnTheRoute) {
+  Nastawnia n;
+  const int32_t a = stacja::Odcinek(n, "0a", {-4, 0}, {-3, 0}, {-1, 0}, {0, 0});
+  const int32_t k1 = stacja::Odcinek(n, "1a", {0, 0}, {1, 0}, {3, 0}, {4, 0});
+  const int32_t k2 = stacja::Odcinek(n, "1b", {4, 0}, {5, 0}, {7, 0}, {8, 0});
+  const int32_t p = stacja::Odcinek(n, "1c", {8, 0}, {9, 0}, {11, 0}, {12, 0});
+  TSygn& s = n.Sygnaly.emplace_back();
+  s.Nazwa = "A", s.WolnaDrogaPoc = 1, s.OdcinekStartowy = a, s.KierunekOdcinka = 1;
+  // The approach section lies on a cleared route towards A, from a signal with no approach section.
+  TSygn& b = n.Sygnaly.emplace_back();
+  b.Nazwa = "B", b.WolnaDrogaPoc = 1;
+  n.Odcinki[size_t(a)].SygnalUtwierdzenia = 1, n.Odcinki[size_t(a)].UtwierdzonyPoc = 1;
+  for (int32_t k : {k1, k2, p}) {
+    n.Odcinki[size_t(k)].SygnalUtwierdzenia = n.Odcinki[size_t(k)].SygnalPrzebiegu = 0;
+    n.Odcinki[size_t(k)].UtwierdzonyPoc = 1;
+  }
+  n.Odcinki[size_t(p)].Pogladowy = 1;
+  auto numery = [&] {
+    std::vector<std::string> r;
+    for (int32_t k : {k1, k2, p}) r.push_back(n.Odcinki[size_t(k)].NumerPrzebiegu);
+    return r;
+  };
+  using V = std::vector<std::string>;
+
+  // The word at the end the train faces: the last one when the section's direction agrees with the
+  // signal's, else the first.
+  n.Odcinki[size_t(a)].NumerPociagu = "111 222";
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"222", "222", "222"}));
+  EXPECT_EQ(n.ZadanieRysowania, 1);
+  for (int32_t k : {k1, k2, p}) n.Odcinki[size_t(k)].NumerPrzebiegu.clear();
+  n.Sygnaly[0].KierunekOdcinka = 0;
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"111", "111", "111"}));
+
+  // An unknown number is no number: the route shows what the approach section shows.
+  n.Odcinki[size_t(a)].NumerPociagu = "????";
+  n.Odcinki[size_t(a)].NumerPrzebiegu = "333";
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"333", "333", "333"}));
+
+  // The train left the approach section for the route: its number stays on the route.
+  n.Odcinki[size_t(a)].NumerPociagu.clear();
+  n.Odcinki[size_t(a)].NumerPrzebiegu.clear();
+  n.Odcinki[size_t(k1)].NumerPociagu = "333";
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"333", "333", "333"}));
+  // Another train on the route: the route shows the approach section's (no) number.
+  n.Odcinki[size_t(k1)].NumerPociagu = "444";
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"", "", ""}));
+
+  // The signal at stop: the sections keep the number but no longer belong to it.
+  for (int32_t k : {k1, k2, p}) n.Odcinki[size_t(k)].NumerPrzebiegu = "333";
+  n.Sygnaly[0].WolnaDrogaPoc = 0;
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"333", "333", "333"}));
+  EXPECT_EQ(n.Odcinki[size_t(k2)].SygnalUtwierdzenia, -1);
+  EXPECT_EQ(n.Odcinki[size_t(k2)].SygnalPrzebiegu, -1);
+  // Then an occupied section lets it go at once, a free locked one once it is released; an overview
+  // section keeps it.
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"", "333", "333"}));
+  n.Odcinki[size_t(k2)].UtwierdzonyPoc = n.Odcinki[size_t(p)].UtwierdzonyPoc = 0;
+  UstawNumeryPrzebiegow(n);
+  EXPECT_EQ(numery(), (V{"", "", "333"}));
+}
+
+// A block signal working as a distant signal whose line no longer holds is put to stop, and the stop
+// order is repeated at most every 10000 ms while the line stays wrong; once the field shows it dark
+// and the line holds again, it is lit from the signal ahead: "expect stop" while that one is at stop.
+TEST(OstrzegawczeSBL, TheStopOrderIsRepeatedEveryTenSecondsAndTheSignalIsLitAgain) {
+  ZKrokiem k;
+  Nastawnia& n = k.n;
+  const stacja::Rola koniec{false, false, true, false};
+  const int32_t s1 = stacja::Odcinek(n, "1", {0, 0}, {1, 0}, {3, 0}, {4, 0});
+  const int32_t S = stacja::Sygnal(n, "S", {-1, 0}, {0, 0}, {1, 0}, stacja::Rola{true, false, false, false});
+  stacja::Sygnal(n, "E", {3, 0}, {4, 0}, {5, 0}, koniec);
+  for (TSygn& g : n.Sygnaly) g.RodzajSygnalizatora = 2, g.Typ = 2;
+  TSygn& s = n.Sygnaly[size_t(S)];
+  s.ToSp = 1, s.Ostrzegawczy = 1;
+  n.Odcinki[size_t(s1)].NumerPociagu = "12345";
+  k.Krok();  // S (index 0) has its turn on every tenth step from the tenth
+  k.Kroki(9);
+  EXPECT_EQ(k.Rozkazy(), std::vector<std::string>{"S_s1"});
+  n.Sygnaly[size_t(S)].CzasKontroli = 0;  // the field answers, but still shows the distant aspect
+  k.Kroki(199);
+  EXPECT_TRUE(k.Rozkazy().empty());
+  k.Krok();
+  EXPECT_EQ(k.Rozkazy(), std::vector<std::string>{"S_s1"});
+  n.Sygnaly[size_t(S)].CzasKontroli = 0;
+  n.Sygnaly[size_t(S)].Ostrzegawczy = 0;  // now the field shows it at stop
+  n.Odcinki[size_t(s1)].NumerPociagu.clear();
+  k.Kroki(10);
+  EXPECT_EQ(k.Rozkazy(), std::vector<std::string>{"S_S5"});
+  EXPECT_EQ(n.Sygnaly[size_t(S)].Ostrzegawczy, 1);
+  EXPECT_EQ(n.Sygnaly[size_t(S)].PredkoscNastWyslana, 0);
+}
