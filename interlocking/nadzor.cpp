@@ -39,8 +39,10 @@ bool ObwodZwrotnicy(const Nastawnia& n, const std::string& nazwaIT) {
 }
 
 // The end signal's countdown released the circuit of the route's last section. Elements still held
-// by an automatic signal keep their train lock.
+// by an automatic signal keep their train lock. The panel is asked to show it at once: nothing else
+// repaints a released circuit while the clock stands and nothing blinks.
 void ZwolnijObwod(Nastawnia& n, const std::string& nazwaIT) {
+  n.ZadanieRysowania = 1;
   for (TOdcinek& o : n.Odcinki) {
     if (o.NazwaIT != nazwaIT) continue;
     if (o.IndeksSygnalu == -1) o.UtwierdzonyPoc = 0;

@@ -200,7 +200,12 @@ TEST_F(Nadzor, TheEndSignalsCountdownReleasesTheLastCircuitBehindTheTrain) {
   n.Odcinki[size_t(a)].UtwierdzonyPoc = 0, n.Odcinki[size_t(a)].Zarezerwowany = 0;
   Kroki(19);
   EXPECT_TRUE(n.Odcinki[size_t(b)].UtwierdzonyPoc);
+  // The panel shows the release on the step it happens, even with the clock stopped and nothing blinking.
+  n.ZegarWlaczony = 0;
+  int odswiezenia = 0;
+  n.OnUniewaznijPulpity = [&] { ++odswiezenia; };
   Krok();
+  EXPECT_EQ(odswiezenia, 1);
   EXPECT_FALSE(n.Odcinki[size_t(b)].UtwierdzonyPoc);
   EXPECT_FALSE(n.Odcinki[size_t(b)].Zarezerwowany);
   EXPECT_EQ(n.Odcinki[size_t(b)].PowiazaneElementy, (std::array<int32_t, 4>{-1, -1, -1, -1}));
