@@ -85,12 +85,14 @@ void ZwolnienieSygnalu(Nastawnia& n, int32_t i, int32_t dt) {
   if ((s.Zaleznosc50 || s.Zaleznosc100 || s.ZaleznoscDZ) && s.OdcinekPrzedKoncem == -1 && s.CzasZwolnienia == 0) {
     s.Zaleznosc50 = s.Zaleznosc100 = s.ZaleznoscDZ = 0;
     n.ZmianaStanu = 1;
+    n.ZadanieRysowania = 1;  // the head is no longer red
   }
   const int32_t P = s.OdcinekZaStartem;
   if (P >= 0 && P < int32_t(n.Odcinki.size()) && !Utwierdzony(n.Odcinki[size_t(P)]) && !Zajety(n.Odcinki[size_t(P)])) {
     s.OdcinekZaStartem = -1;
     s.ZaleznoscZWTO = s.ZaleznoscZWTOm = 0;
     n.ZmianaStanu = 1;
+    n.ZadanieRysowania = 1;
   }
   if (s.NastepnySygnal >= 0 && !s.WolnaDrogaPoc && !s.WolnaDrogaMan && !s.Ostrzegawczy && !s.ZaleznoscZWTO &&
       !s.ZaleznoscZWTOm && !s.Zaleznosc50 && !s.Zaleznosc100 && !s.ZaleznoscDZ && !s.WybranyStartPoc &&

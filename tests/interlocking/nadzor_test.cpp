@@ -214,6 +214,21 @@ TEST_F(Nadzor, TheEndSignalsCountdownReleasesTheLastCircuitBehindTheTrain) {
   EXPECT_EQ(n.Sygnaly[size_t(e)].Zaleznosc50, 0);
 }
 
+// An end signal without a last section has nothing to release: its countdown ends at once and its
+// head, red for the route's dependencies, turns grey on the panel on that step, clock stopped or not.
+TEST_F(Nadzor, AnEndSignalWithoutItsLastSectionLetsItsDependenciesGoAtOnce) {
+  n.ZegarWlaczony = 0;
+  Krok();  // the first paint
+  TSygn& e = n.Sygnaly.emplace_back();
+  e.Nazwa = "E", e.Typ = 1, e.Zaleznosc50 = 1, e.CzasZwolnienia = 30000;
+  int odswiezenia = 0;
+  n.OnUniewaznijPulpity = [&] { ++odswiezenia; };
+  Krok();
+  EXPECT_EQ(n.Sygnaly[0].CzasZwolnienia, 0);
+  EXPECT_EQ(n.Sygnaly[0].Zaleznosc50, 0);
+  EXPECT_EQ(odswiezenia, 1);
+}
+
 TEST_F(Nadzor, ASectionsReleaseCountdownFreesItAndAsksForTheLocksAgain) {
   TOdcinek& o = n.Odcinki.emplace_back();
   o.NazwaIT = "x", o.UtwierdzonyPoc = 1, o.Zarezerwowany = 1, o.CzasZwolnienia = 90000;
