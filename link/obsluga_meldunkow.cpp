@@ -309,8 +309,11 @@ void ObsluzMeldunek(Nastawnia& n, const std::string& meldunek) {
     const size_t zaj = MaleAscii(m).find("zaj:");
     if (zaj != std::string::npos) {
       podany = m.substr(zaj + 4);
-      const size_t od = podany.find_first_not_of(" \t\r\n");
-      podany = od == std::string::npos ? "" : podany.substr(od, podany.find_last_not_of(" \t\r\n") - od + 1);
+      // Blanks and control bytes at either end are no part of the number.
+      auto znaczacy = [](char c) { return uint8_t(c) > ' '; };
+      const auto od = std::find_if(podany.begin(), podany.end(), znaczacy);
+      const auto doKonca = std::find_if(podany.rbegin(), podany.rend(), znaczacy).base();
+      podany = od < doKonca ? std::string(od, doKonca) : std::string();
       // A train number is a few characters; a peer's flood of bytes must not become one the panel draws.
       if (podany.size() > MaksNumeruPociagu) podany.resize(MaksNumeruPociagu);
       for (char& c : podany)

@@ -135,6 +135,7 @@ TEST(ObsluzMeldunek, TrainNumbersPassBetweenCircuits) {
       {"K12_zaj:4521", false, "101", "????", "101", "4521"},
       {"K12_zaj:4521", false, "101", "777", "101", "777"},
       {"K12_zaj: 45 21 ", false, "", "", "", "45_21"},
+      {"K12_zaj:\t4521\x01", false, "", "", "", "4521"},  // control bytes at the ends go too
       {"K12_zaj:" + std::string(100000, '7'), false, "", "", "", std::string(64, '7')},  // cut to a sane length
       {"K12_zwl", false, "101", "203", "101 203", ""},  // the train went on into K11
       {"K12_zwl", true, "101", "203", "203 101", ""},
