@@ -68,10 +68,14 @@ void PrzebiegBezZatrzymania(const Nastawnia& n, bool manewr, std::string& obiekt
 }
 
 // Selects the route's start and end, when its start may be used now; false when the start is refused.
+// Route setting takes the last selected start of the station, so a start the operator selected earlier
+// and never completed would be set instead of the one named here: the command names its own route, and
+// the route setting drops every selection anyway.
 bool WybierzCzesc(Nastawnia& n, const TCzesc& c, bool pociag) {
   const TSygn& a = n.Sygnaly[c.Start];
   if (a.Zastopowany || a.ZakazZaleznosci || !SprawdzStartSygnalu(n, c.Start, pociag, !pociag, false, false))
     return false;
+  for (TSygn& s : n.Sygnaly) s.WybranyStartPoc = s.WybranyStartMan = s.WybranyKoniec = 0;
   TSygn& start = n.Sygnaly[c.Start];
   if (start.StartPoc) start.WybranyStartPoc = pociag;
   if (start.StartMan) start.WybranyStartMan = !pociag;

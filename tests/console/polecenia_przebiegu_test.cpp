@@ -43,6 +43,40 @@ TEST_F(Przebiegi, RouteFromAStartHeldAtStopIsNotExecutable) {
   EXPECT_EQ(Wpisy().back(), "I Nie można wykonać polecenia: X Y pociag");
 }
 
+TEST_F(Przebiegi, RouteIsSetFromTheStartItNamesNotFromAnEarlierSelection) {
+  // W1 and W2 both start train and shunting routes to L; W2 comes later in the array, so route setting
+  // would take its selection over the one the command makes.
+  struct Przypadek {
+    std::string Wybor, Tekst;
+    Linie Kolejka;  // parts queued for the step
+  };
+  const Przypadek przypadki[] = {
+      {"W2 ppoc", "W1 L pociag", {}},
+      {"W2 pman", "W1 L pociag", {}},
+      {"W2 ppoc", "W1 Z1 L pociag", {}},
+      {"W1 ppoc", "A E1 P manewr", {"e1 p manewr", "a e1 manewr"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.Wybor + ", " + p.Tekst);
+    Nastawnia m;
+    stacja::TStacjaPrzebiegow t(m);
+    EXPECT_TRUE(WykonajPolecenie(m, p.Wybor, false, TZrodloPolecenia::Operator));
+    EXPECT_TRUE(WykonajPolecenie(m, p.Tekst, false, TZrodloPolecenia::Operator));
+    EXPECT_EQ(m.PrzebiegiOczekujace, p.Kolejka);
+    if (p.Kolejka.empty()) {
+      EXPECT_EQ(m.Sygnaly[size_t(t.W1)].NastawianiePoc, 1);
+      EXPECT_EQ(m.Sygnaly[size_t(t.L)].NastawianieKoniec, 1);
+      EXPECT_EQ(m.ZwrotniceDoPrzestawienia, Linie{"Z1+"});  // over track 1, not W2's "Z1-"
+    }
+    for (const TSygn& g : m.Sygnaly) {
+      EXPECT_FALSE(g.WybranyStartPoc || g.WybranyStartMan || g.WybranyKoniec) << g.Nazwa;
+      if (g.Nazwa == "W2") {
+        EXPECT_FALSE(g.NastawianiePoc || g.NastawianieMan);
+      }
+    }
+  }
+}
+
 TEST_F(Przebiegi, RouteOverANamedSwitchTakesThatSwitch) {
   EXPECT_TRUE(Wykonaj("A Z1 E2 manewr"));
   EXPECT_TRUE(S(s->A).NastawianieMan);
