@@ -99,7 +99,7 @@ bool SprawdzWarunkiPrzebiegu(Nastawnia& n, const std::string& start, const std::
           break;
         }
         predkoscPrzebiegu = std::min(predkoscPrzebiegu, std::abs(e.Strona == TStrona::Koniec1 ? o.Vmax12 : o.Vmax21));
-        if (o.NazwaIT.empty() || !zasadyElementu(Zajety(o), o.UtwierdzonyPoc, o.UtwierdzonyMan, o.CzasZwolnienia, o.SygnalUtwierdzenia))
+        if (o.NazwaIT.empty() || !zasadyElementu(Zajety(o), o.UtwierdzonyPoc, o.UtwierdzonyMan, o.CzasZwolnienia, o.StartUtwierdzenia))
           wynik = false;
         if (!o.SkrzyzowanieDwupoziomowe)
           for (int32_t k : n.Skrzyzowania.KrzyzujaceOdcinki[size_t(e.Indeks)]) {

@@ -123,7 +123,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
         TOdcinek& o = n.Odcinki[size_t(e.Indeks)];
         wyjscie = Druga(e.Strona);
         const bool nowyObwod = obwod(obwody.ObwodOdcinka[size_t(e.Indeks)]);
-        if (zwolnienieCzasowe && zwalnianie(o.UtwierdzonyPoc, o.UtwierdzonyMan, o.IndeksSygnalu, Zajety(o), o.CzasZwolnienia, o.SygnalUtwierdzenia)) {
+        if (zwolnienieCzasowe && zwalnianie(o.UtwierdzonyPoc, o.UtwierdzonyMan, o.IndeksSygnalu, Zajety(o), o.CzasZwolnienia, o.StartUtwierdzenia)) {
           odcinkiZwalniane.push_back(e.Indeks);
           for (TSygn& s : n.Sygnaly)
             if (s.OdcinekPrzedKoncem == e.Indeks && s.CzasZwolnienia > 0) s.CzasZwolnienia = 1;
@@ -135,7 +135,7 @@ void ObsluzUtwierdzenie(Nastawnia& n, int32_t element, int32_t kierunek, bool ut
           }
           if (utwierdzenieMan) o.UtwierdzonyMan = 1;
           o.SygnalPrzebiegu = -1;
-          o.SygnalUtwierdzenia = element;
+          o.SygnalUtwierdzenia = o.StartUtwierdzenia = element;
           o.KierunekUtwierdzenia = wyjscie == TStrona::Koniec2 ? 0 : 1;
           // linking a circuit links all its elements at once, so once per circuit entered
           if (nowyObwod) PowiazObwody(n, biezacy, poprzedni);

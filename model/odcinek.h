@@ -58,4 +58,9 @@ struct TOdcinek {
   int32_t IndeksZaleznosci = -1;   // extra-dependency definition holding the section
   uint8_t ZablokowanyZaleznoscia = 0;
   uint8_t ZablokowanyNazwa = 0;
+  // The start signal whose route lock the section holds, for the interlocking's own decisions (whose
+  // route a re-check or a timed release meets). SygnalUtwierdzenia says the same but the route numbers
+  // give it up once the signal is at stop; this one is written by the locking walk only and read only
+  // while the section is locked.
+  int32_t StartUtwierdzenia = -1;
 };

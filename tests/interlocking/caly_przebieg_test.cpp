@@ -150,3 +150,69 @@ TEST_F(CalyPrzebieg, TheSameRouteWithTheReportsOfTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A train with a number waits in front of A while the operator takes the route back: the signal goes
+// to stop first ("stop"), the route numbers leave the route, and "zcz" still releases it after 90 s.
+TEST_F(CalyPrzebieg, ATimedReleaseAfterTheRouteNumbersLeftTheRouteStillReleasesIt) {
+  ASSERT_TRUE(WykonajPolecenie(n, "A E2 pociag", false, TZrodloPolecenia::Operator));
+  Kroki(10);
+  ZwrotnicaLezy(Z1, false);
+  Kroki(11);
+  ASSERT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  SygnalPokazuje(A, true);
+  n.Odcinki[size_t(s0a)].NumerPociagu = "12345";
+  Kroki(10);
+  ASSERT_EQ(n.Odcinki[size_t(t2b)].NumerPrzebiegu, "12345");
+  ASSERT_TRUE(WykonajPolecenie(n, "A stop", false, TZrodloPolecenia::Operator));
+  SygnalPokazuje(A, false);
+  Kroki(10);
+  ASSERT_TRUE(WykonajPolecenie(n, "A zcz", false, TZrodloPolecenia::Operator));
+  Rozkazy();
+  Kroki(90000 / 50 + 20);
+  for (int32_t o : {s1a, t2a, t2b}) EXPECT_FALSE(n.Odcinki[size_t(o)].UtwierdzonyPoc) << o;
+  EXPECT_FALSE(n.ZwrotniceWk[size_t(Z1)].UtwierdzonaPoc);
+}
+
+}  // namespace
+
+namespace {
+
+// A's automatic mode keeps its route locked behind a numbered train and clears A again once the train
+// has left it, however the route numbers left the route when A went to stop.
+TEST_F(CalyPrzebieg, TheAutomaticModeClearsItsSignalAgainBehindANumberedTrain) {
+  n.IndeksToru.Zbuduj(n);
+  ZbudujOdcinkiIT(n);
+  n.Sygnaly[size_t(A)].Typ = 1;
+  ASSERT_TRUE(WykonajPolecenie(n, "A E1 pociag", false, TZrodloPolecenia::Operator));
+  Kroki(25);
+  ASSERT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  const std::vector<std::string> wolnaDroga = Rozkazy();
+  ASSERT_EQ(wolnaDroga.size(), 1u);
+  ObsluzMeldunek(n, "A_KNPOC");
+  ASSERT_TRUE(WykonajPolecenie(n, "A sm", false, TZrodloPolecenia::Operator));
+  ASSERT_EQ(n.Sygnaly[size_t(A)].SamoczynnySBL, 1);
+  n.Odcinki[size_t(s0a)].NumerPociagu = "12345";
+  Kroki(10);
+  ASSERT_EQ(n.Odcinki[size_t(t1a)].NumerPrzebiegu, "12345");
+
+  // The train passes A, which goes to stop, and runs over the route and off it; what it leaves stays
+  // locked for A's automatic mode.
+  ObsluzMeldunek(n, "1a_zaj");
+  Kroki(10);
+  ObsluzMeldunek(n, "A_KNSTOJ");
+  ASSERT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 0);
+  for (const char* m : {"0a_zwl", "z1_zaj", "1a_zwl", "1_zaj", "z1_zwl", "z2_zaj", "1_zwl", "2a_zaj", "z2_zwl",
+                        "3a_zaj", "2a_zwl", "3a_zwl"}) {
+    ObsluzMeldunek(n, m);
+    Krok();
+  }
+  for (int32_t o : {s1a, t1a, t1b}) EXPECT_TRUE(n.Odcinki[size_t(o)].UtwierdzonyPoc) << o;
+  Rozkazy();
+  Kroki(20);
+  EXPECT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  EXPECT_EQ(Rozkazy(), wolnaDroga);
+}
+
+}  // namespace
