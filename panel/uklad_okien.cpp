@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/vu_liczby.h"
+#include "console/rejestrator.h"
 #include "model/nastawnia.h"
 #include "panel/obrazy.h"
 #include "panel/widoki.h"
@@ -18,6 +19,8 @@ namespace {
 // A window-layout file holds a line per window; anything much longer is not one, and only its
 // beginning is read.
 constexpr size_t NajwiekszyPlikUkladu = 1 << 20;
+// Faults of one file told one by one; the rest only counted.
+constexpr size_t NajwiecejBledowUkladu = 5;
 // A window smaller than this could not be found again on the desktop.
 constexpr int32_t NajmniejszaSzerokosc = 160, NajmniejszaWysokosc = 120;
 constexpr int32_t NajwiekszyBokOkna = 16384;
@@ -37,28 +40,53 @@ std::vector<std::string_view> Pola(std::string_view linia) {
   return pola;
 }
 
-// A field as a decimal int32; anything else (a word, a number out of range) gives the default.
-int32_t Liczba(std::string_view pole, int32_t domyslna) {
-  int32_t v = domyslna;
-  return VUStrToInt32(pole, v) ? v : domyslna;
-}
+// The fields of one line as the window's values, each that is not what it should be noted with its
+// line and field, counted from 1, and the value taken instead.
+struct TPolaLinii {
+  const std::vector<std::string_view>& p;
+  int32_t wiersz;
+  std::vector<std::string>& bledy;
 
-int32_t Kratka(std::string_view pole) {
-  const int32_t c = Liczba(pole, 16);
-  return c >= NajmniejszaKratkaUkladu && c <= NajwiekszaKratkaUkladu ? c : 16;
-}
+  void Blad(size_t i, const std::string& co) const {
+    bledy.push_back("wiersz " + std::to_string(wiersz) + ", pole " + std::to_string(i + 1) + ": " + co);
+  }
+  // A decimal int32; anything else (a word, a number out of range) gives the default.
+  int32_t Liczba(size_t i, int32_t domyslna) const {
+    int32_t v = domyslna;
+    if (VUStrToInt32(p[i], v)) return v;
+    Blad(i, "nie jest liczbą, przyjęto " + std::to_string(domyslna));
+    return domyslna;
+  }
+  int32_t Kratka(size_t i) const {
+    int32_t c = 16;
+    if (!VUStrToInt32(p[i], c)) {
+      Blad(i, "nie jest liczbą, przyjęto skalę 16");
+      return 16;
+    }
+    if (c >= NajmniejszaKratkaUkladu && c <= NajwiekszaKratkaUkladu) return c;
+    Blad(i, "skala " + std::to_string(c) + " poza zakresem " + std::to_string(NajmniejszaKratkaUkladu) + ".." +
+                std::to_string(NajwiekszaKratkaUkladu) + ", przyjęto 16");
+    return 16;
+  }
+  // "1" or "0"; anything else is noted and counts as neither.
+  int8_t Flaga(size_t i, const char* zamiast) const {
+    if (p[i] == "1") return 1;
+    if (p[i] != "0") Blad(i, std::string("nie jest 0 ani 1, ") + zamiast);
+    return p[i] == "0" ? 0 : -1;
+  }
 
-// Fields 1 to 7 of every line: the window's place, its screen and whether it is maximized.
-TWpisUkladu Wpis(const std::vector<std::string_view>& p, int32_t domyslneMiejsce) {
-  TWpisUkladu w;
-  w.Geometria.Left = Liczba(p[0], domyslneMiejsce);
-  w.Geometria.Top = Liczba(p[1], domyslneMiejsce);
-  w.Geometria.Width = Liczba(p[2], 800);
-  w.Geometria.Height = Liczba(p[3], 600);
-  w.Obraz = {Liczba(p[4], 0), Liczba(p[5], 0)};
-  w.Geometria.Maksymalne = p[6] == "1";
-  return w;
-}
+  // Fields 1 to 7 of every line: the window's place, its screen and whether it is maximized.
+  TWpisUkladu Wpis(int32_t domyslneMiejsce) const {
+    TWpisUkladu w;
+    w.Geometria.Left = Liczba(0, domyslneMiejsce);
+    w.Geometria.Top = Liczba(1, domyslneMiejsce);
+    w.Geometria.Width = Liczba(2, 800);
+    w.Geometria.Height = Liczba(3, 600);
+    w.Obraz = {Liczba(4, 0), Liczba(5, 0)};
+    w.Geometria.Maksymalne = Flaga(6, "okno nie zmaksymalizowane") == 1;
+    return w;
+  }
+};
 
 int64_t WspolnePole(const TGeometriaOkna& g, const TProstokatEkranu& e) {
   const int64_t l = std::max<int64_t>(g.Left, e.Left), r = std::min<int64_t>(int64_t{g.Left} + g.Width, int64_t{e.Left} + e.Width);
@@ -102,6 +130,12 @@ void DopiszLinie(std::string& tekst, const TGeometriaOkna& g, const TWidokPulpit
   tekst += ' ' + std::to_string(w.RozmiarKratki) + "\r\n";
 }
 
+// A fault of the file read at start-up: an alarm naming the file, so the operator knows why a window
+// is not where it was saved.
+void BladOdczytu(Nastawnia& n, const std::string& nazwa, const std::string& tekst) {
+  Loguj(n, 'A', "Plik układu okien " + nazwa + ", " + tekst);
+}
+
 void BladZapisu(Nastawnia& n, const std::string& tekst) {
   if (n.Uslugi.Dialogi) n.Uslugi.Dialogi->MessageBox(TytulPulpitu, tekst, MB::OK | MB::ICONERROR);
 }
@@ -118,18 +152,31 @@ TUkladOkien CzytajUkladOkien(std::string_view tekst) {
     poczatek = koniec + 1;
     if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
     const std::vector<std::string_view> p = Pola(linia);
+    const TPolaLinii pola{p, i + 1, u.Bledy};
+    // A blank line, as the one after the last line end, holds no window.
+    const bool pusta = p.empty() && (i > 0 || tekst.empty());
+    const size_t potrzeba = i == 0 ? 8 : 7;
+    if (p.size() < potrzeba) {
+      if (!pusta)
+        u.Bledy.push_back("wiersz " + std::to_string(i + 1) + ": " + std::to_string(p.size()) +
+                          " pól zamiast co najmniej " + std::to_string(potrzeba) +
+                          (i == 0 ? ", okno główne bez zmian" : ", wiersz pominięty"));
+      continue;
+    }
     if (i == 0) {
-      if (p.size() < 8) continue;
-      TWpisUkladu w = Wpis(p, 10);
-      w.Rejestrator = p[7] == "1" ? 1 : p[7] == "0" ? 0 : -1;
-      w.RozmiarKratki = p.size() >= 9 ? Kratka(p[8]) : 16;
+      TWpisUkladu w = pola.Wpis(10);
+      w.Rejestrator = pola.Flaga(7, "widok bez zmian");
+      w.RozmiarKratki = p.size() >= 9 ? pola.Kratka(8) : 16;
       u.Glowne = w;
       continue;
     }
-    if (p.size() < 7) continue;
-    if (u.Dodatkowe.size() >= static_cast<size_t>(NajwiecejOkienPulpitu)) break;
-    TWpisUkladu w = Wpis(p, 10 * i + 10);
-    w.RozmiarKratki = p.size() >= 8 ? Kratka(p[7]) : 16;
+    if (u.Dodatkowe.size() >= static_cast<size_t>(NajwiecejOkienPulpitu)) {
+      u.Bledy.push_back("od wiersza " + std::to_string(i + 1) + ": więcej niż " +
+                        std::to_string(NajwiecejOkienPulpitu) + " okien dodatkowych, dalsze wiersze pominięte");
+      break;
+    }
+    TWpisUkladu w = pola.Wpis(10 * i + 10);
+    w.RozmiarKratki = p.size() >= 8 ? pola.Kratka(7) : 16;
     u.Dodatkowe.push_back(w);
   }
   return u;
@@ -149,15 +196,30 @@ std::string PlikUkladuOkien(const Nastawnia& n) { return n.NazwaStacji.empty() ?
 void WczytajUkladOkien(Nastawnia& n) {
   const std::string nazwa = PlikUkladuOkien(n);
   if (nazwa.empty()) return;
-  // Only a plain file is read: a pipe or device of that name would hold the first step forever.
   std::error_code blad;
-  if (!std::filesystem::is_regular_file(nazwa, blad)) return;
+  const std::filesystem::file_status stan = std::filesystem::status(nazwa, blad);
+  if (stan.type() == std::filesystem::file_type::not_found) return;
+  // Only a plain file is read: a pipe or device of that name would hold the first step forever.
+  if (!std::filesystem::is_regular_file(stan)) {
+    BladOdczytu(n, nazwa, blad ? blad.message() : "to nie jest zwykły plik, pominięto");
+    return;
+  }
   std::ifstream plik(nazwa, std::ios::binary);
-  if (!plik) return;
+  if (!plik) {
+    BladOdczytu(n, nazwa, std::string("nie można odczytać: ") + std::strerror(errno));
+    return;
+  }
   std::string tekst(NajwiekszyPlikUkladu, '\0');
   plik.read(tekst.data(), static_cast<std::streamsize>(tekst.size()));
   tekst.resize(static_cast<size_t>(std::max<std::streamsize>(0, plik.gcount())));
-  const TUkladOkien u = CzytajUkladOkien(tekst);
+  const bool dalej = tekst.size() == NajwiekszyPlikUkladu && plik.peek() != std::char_traits<char>::eof();
+  TUkladOkien u = CzytajUkladOkien(tekst);
+  if (dalej) u.Bledy.push_back("plik dłuższy niż " + std::to_string(NajwiekszyPlikUkladu >> 20) +
+                               " MiB, odczytano tylko początek");
+  // A damaged file could hold a fault on every line: a few are told, and how many more there were.
+  for (size_t i = 0; i < u.Bledy.size() && i < NajwiecejBledowUkladu; ++i) BladOdczytu(n, nazwa, u.Bledy[i]);
+  if (u.Bledy.size() > NajwiecejBledowUkladu)
+    BladOdczytu(n, nazwa, "pominięto dalsze błędy: " + std::to_string(u.Bledy.size() - NajwiecejBledowUkladu));
   const std::vector<TProstokatEkranu> ekrany = n.OnEkrany ? n.OnEkrany() : std::vector<TProstokatEkranu>{};
 
   if (u.Glowne) {

@@ -30,10 +30,12 @@ struct TWpisUkladu {
 };
 
 // What a file holds: the main window's line when it was complete enough, then the extra windows' lines
-// that were, at most NajwiecejOkienPulpitu of them.
+// that were, at most NajwiecejOkienPulpitu of them, and what was wrong in it (a line too short, a
+// field that is no number or out of its range, lines beyond the window limit), one text each.
 struct TUkladOkien {
   std::optional<TWpisUkladu> Glowne;
   std::vector<TWpisUkladu> Dodatkowe;
+  std::vector<std::string> Bledy;
 };
 
 // Parses the text of a window-layout file (lines ended by CR LF or LF, fields by blanks).
@@ -47,7 +49,9 @@ std::string TekstUkladuOkien(Nastawnia& n);
 std::string PlikUkladuOkien(const Nastawnia& n);
 
 // The first step's part: reads the station's window-layout file when there is one and applies it to
-// the main window and to new extra windows, then re-lays the main window's scroll bars.
+// the main window and to new extra windows, then re-lays the main window's scroll bars. What was wrong
+// in the file, or why it could not be read, is recorded as alarms naming the file; the file itself is
+// left as it was.
 void WczytajUkladOkien(Nastawnia& n);
 
 // Menu "Zapisz układ okien": writes the file, replacing an older one. A failure is told in a message

@@ -65,12 +65,38 @@ TEST(UkladOkien, ParsingTable) {
   }
 }
 
+// What was wrong in a file is named by line and field with the value taken instead; a file as the
+// program writes it, with its last line end, names nothing.
+TEST(UkladOkien, WhatIsWrongIsNamed) {
+  struct Przypadek {
+    std::string tekst;
+    std::vector<std::string> bledy;
+  };
+  const Przypadek przypadki[] = {
+      {"20 30 1100 700 1 1 0 1 20\r\n1300 40 640 480 2 0 0 32\r\n", {}},
+      {"", {}},
+      {"1 1 800 600 0 0 0 0\r\n\r\n1 1 800 600 0 0 0 16\n\n", {}},
+      {"1 2 3 4 5 6 7\r\n", {"wiersz 1: 7 pól zamiast co najmniej 8, okno główne bez zmian"}},
+      {"\r\n1 1 800 600 0 0 0 16\r\n", {"wiersz 1: 0 pól zamiast co najmniej 8, okno główne bez zmian"}},
+      {"1 1 800 600 0 0 0 0\r\n1 2 3 4 5 6\r\n", {"wiersz 2: 6 pól zamiast co najmniej 7, wiersz pominięty"}},
+      {"a 1 800 x 0 0 2 5 40\r\n1 1 800 600 0 q 1 8\r\n",
+       {"wiersz 1, pole 1: nie jest liczbą, przyjęto 10", "wiersz 1, pole 4: nie jest liczbą, przyjęto 600",
+        "wiersz 1, pole 7: nie jest 0 ani 1, okno nie zmaksymalizowane",
+        "wiersz 1, pole 8: nie jest 0 ani 1, widok bez zmian",
+        "wiersz 1, pole 9: skala 40 poza zakresem 9..33, przyjęto 16",
+        "wiersz 2, pole 6: nie jest liczbą, przyjęto 0", "wiersz 2, pole 8: skala 8 poza zakresem 9..33, przyjęto 16"}},
+      {"1 1 800 600 0 0 0 0 z\r\n", {"wiersz 1, pole 9: nie jest liczbą, przyjęto skalę 16"}},
+  };
+  for (const Przypadek& p : przypadki) EXPECT_EQ(CzytajUkladOkien(p.tekst).Bledy, p.bledy) << p.tekst;
+}
+
 TEST(UkladOkien, AtMostThirtyTwoExtraWindows) {
   std::string tekst = "0 0 800 600 0 0 0 0\r\n";
   for (int i = 0; i < 40; ++i) tekst += std::to_string(i) + " 0 800 600 0 0 0 16\r\n";
   const TUkladOkien u = CzytajUkladOkien(tekst);
   ASSERT_EQ(u.Dodatkowe.size(), static_cast<size_t>(NajwiecejOkienPulpitu));
   EXPECT_EQ(u.Dodatkowe.back().Geometria.Left, NajwiecejOkienPulpitu - 1);
+  EXPECT_EQ(u.Bledy, std::vector<std::string>{"od wiersza 34: więcej niż 32 okien dodatkowych, dalsze wiersze pominięte"});
 }
 
 // Whatever bytes the file holds, what comes out is usable: zooms on the ladder's range, the
@@ -189,6 +215,52 @@ TEST_F(PlikUkladu, WrittenThenReadBackWithAClosedWindowVisibleAgain) {
   EXPECT_EQ(TekstUkladuOkien(b.n), tekst) << "read back, the same layout is written";
 }
 
+// A damaged file restores what it can, tells the operator what it could not as alarms naming the file,
+// and is left as it was.
+TEST_F(PlikUkladu, ADamagedFileIsToldAndKept) {
+  std::string tekst = "5 6 abc 500 0 0 0 0 16\r\n1 2 3\r\n";
+  for (int i = 0; i < 6; ++i) tekst += "1 1 800 600 0 0 0 99\r\n";
+  Zapisz("stacja.mon", tekst);
+  Okna o;
+  WczytajUkladOkien(o.n);
+  EXPECT_EQ(o.miejsca[-1], (TGeometriaOkna{5, 6, 800, 500, 0}));
+  EXPECT_EQ(o.n.OknaPulpitu.size(), 6u);
+  std::vector<std::string> alarmy;
+  for (const std::string& l : o.n.memLogAlarmy) alarmy.push_back(l.substr(l.find(" A ") + 3));
+  EXPECT_EQ(alarmy, (std::vector<std::string>{
+                        "Plik układu okien stacja.mon, wiersz 1, pole 3: nie jest liczbą, przyjęto 800",
+                        "Plik układu okien stacja.mon, wiersz 2: 3 pól zamiast co najmniej 7, wiersz pominięty",
+                        "Plik układu okien stacja.mon, wiersz 3, pole 8: skala 99 poza zakresem 9..33, przyjęto 16",
+                        "Plik układu okien stacja.mon, wiersz 4, pole 8: skala 99 poza zakresem 9..33, przyjęto 16",
+                        "Plik układu okien stacja.mon, wiersz 5, pole 8: skala 99 poza zakresem 9..33, przyjęto 16",
+                        "Plik układu okien stacja.mon, pominięto dalsze błędy: 3",
+                    }));
+  EXPECT_EQ(o.n.AlarmyNiepotwierdzone, 1);
+  EXPECT_EQ(Czytaj("stacja.mon"), tekst);
+}
+
+TEST_F(PlikUkladu, AFileThatCannotBeReadIsTold) {
+  fs::create_directory("stacja.mon");
+  Okna o;
+  WczytajUkladOkien(o.n);
+  EXPECT_TRUE(o.miejsca.empty());
+  ASSERT_EQ(o.n.memLogAlarmy.size(), 1u);
+  EXPECT_NE(o.n.memLogAlarmy[0].find("A Plik układu okien stacja.mon, to nie jest zwykły plik, pominięto"),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_directory("stacja.mon"));
+
+  // Longer than any window layout: the beginning is used, the rest is told.
+  fs::remove("stacja.mon");
+  std::string dlugi = "7 8 800 600 0 0 0 0 16\r\n";
+  dlugi.resize((1 << 20) + 10, ' ');
+  Zapisz("stacja.mon", dlugi);
+  Okna d;
+  WczytajUkladOkien(d.n);
+  EXPECT_EQ(d.miejsca[-1], (TGeometriaOkna{7, 8, 800, 600, 0}));
+  ASSERT_EQ(d.n.memLogAlarmy.size(), 1u);
+  EXPECT_NE(d.n.memLogAlarmy[0].find("plik dłuższy niż 1 MiB, odczytano tylko początek"), std::string::npos);
+}
+
 TEST_F(PlikUkladu, WindowsAreHeldOnAMonitor) {
   Zapisz("stacja.mon",
          "-5000 -5000 800 600 0 0 0 0\r\n"
@@ -260,5 +332,6 @@ TEST_F(PlikUkladu, AFailedWriteIsToldAndLeavesTheOldFile) {
   ASSERT_TRUE(ZapiszUkladOkien(o.n));
   EXPECT_EQ(Czytaj("stacja.mon").substr(0, 3), "10 ") << "an older file is replaced";
 }
+
 
 }  // namespace
