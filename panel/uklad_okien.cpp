@@ -8,6 +8,9 @@
 #include <fstream>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/vu_liczby.h"
 #include "console/rejestrator.h"
 #include "model/nastawnia.h"
@@ -254,21 +257,27 @@ bool ZapiszUkladOkien(Nastawnia& n) {
     return false;
   }
   const std::string tekst = TekstUkladuOkien(n);
-  // Written beside and renamed over the old file, so a failed write leaves the old layout whole.
-  const std::string tymczasowy = nazwa + ".tmp";
-  bool zapisany = false;
-  {
-    std::ofstream plik(tymczasowy, std::ios::binary | std::ios::trunc);
-    if (plik) {
-      plik.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
-      plik.close();
-      zapisany = !plik.fail();
+  // Written to a fresh file beside the old one and renamed over it, so a failed write leaves the old
+  // layout whole. The fresh name comes from mkstemp: no file or link the operator has is opened.
+  std::string tymczasowy = nazwa + ".XXXXXX";
+  const int fd = ::mkstemp(tymczasowy.data());
+  int blad = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    // The file gets the permissions a plain new file would (mkstemp makes it private).
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    ::fchmod(fd, 0666 & ~maska);
+    size_t zapisano = 0;
+    while (blad == 0 && zapisano < tekst.size()) {
+      const ssize_t k = ::write(fd, tekst.data() + zapisano, tekst.size() - zapisano);
+      if (k > 0) zapisano += static_cast<size_t>(k);
+      else if (k < 0 && errno != EINTR) blad = errno;
     }
+    if (::close(fd) != 0 && blad == 0) blad = errno;
+    if (blad == 0 && std::rename(tymczasowy.c_str(), nazwa.c_str()) == 0) return true;
+    if (blad == 0) blad = errno;
+    ::unlink(tymczasowy.c_str());
   }
-  const int blad = errno;
-  if (zapisany && std::rename(tymczasowy.c_str(), nazwa.c_str()) == 0) return true;
-  const int bladZmiany = zapisany ? errno : blad;
-  std::remove(tymczasowy.c_str());
-  BladZapisu(n, "Nie można zapisać pliku " + nazwa + ": " + std::strerror(bladZmiany));
+  BladZapisu(n, "Nie można zapisać pliku " + nazwa + ": " + std::strerror(blad));
   return false;
 }

@@ -325,7 +325,7 @@ TEST_F(PlikUkladu, AFailedWriteIsToldAndLeavesTheOldFile) {
   ASSERT_EQ(o.dialogi.Komunikaty.size(), 1u);
   EXPECT_NE(o.dialogi.Komunikaty[0].Tekst.find("stacja.mon"), std::string::npos);
   EXPECT_TRUE(fs::is_directory("stacja.mon/x"));
-  EXPECT_FALSE(fs::exists("stacja.mon.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no file left behind";
 
   fs::remove_all("stacja.mon");
   Zapisz("stacja.mon", "stary");
@@ -333,5 +333,20 @@ TEST_F(PlikUkladu, AFailedWriteIsToldAndLeavesTheOldFile) {
   EXPECT_EQ(Czytaj("stacja.mon").substr(0, 3), "10 ") << "an older file is replaced";
 }
 
+// The new text goes to a fresh file of its own: a file or link of the operator's beside the layout,
+// whatever its name, is neither written nor followed.
+TEST_F(PlikUkladu, TheWriteTouchesNoOtherFile) {
+  Zapisz("cudzy", "cudzy");
+  Zapisz("stacja.mon.bak", "moje");
+  fs::create_symlink("cudzy", "stacja.mon.tmp");
+  Okna o;
+  ASSERT_TRUE(ZapiszUkladOkien(o.n));
+  EXPECT_EQ(Czytaj("cudzy"), "cudzy");
+  EXPECT_TRUE(fs::is_symlink("stacja.mon.tmp"));
+  EXPECT_EQ(Czytaj("stacja.mon.bak"), "moje");
+  EXPECT_FALSE(fs::is_symlink("stacja.mon"));
+  EXPECT_EQ(Czytaj("stacja.mon"), "10 10 800 600 0 0 0 0 16\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 4) << "no file left behind";
+}
 
 }  // namespace
