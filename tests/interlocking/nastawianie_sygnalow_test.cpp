@@ -1,6 +1,8 @@
-// Aspect transmission and route supervision under a fake clock: the spacing of aspect orders, the wait
-// for the route's open-line crossings to close, the W19/W20/W24 indicators, a cleared route that fails
-// its re-check, and a signal whose turn comes without any route to check.
+// Signal clearing, aspect transmission and route supervision under a fake clock: the spacing of aspect
+// orders, the wait for the route's open-line crossings to close, the W19/W20/W24 indicators and the
+// withdrawal of their requests, a cleared route that fails its re-check, a signal whose turn comes
+// without any route to check, train and shunting routes cleared on their start's turn, the approaching
+// train's number on the route, and a block line's distant signal put to stop and lit again.
 #include "interlocking/nastawianie_sygnalow.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,30 @@ TEST_F(Transmisja, InTD2SwitchingW19OffWhileW20StaysSendsNothing) {
   Krok();
   for (const std::string& r : Rozkazy()) EXPECT_EQ(r.find("W19"), std::string::npos) << r;
   EXPECT_EQ(S(s).W19Wlaczony, 0);
+}
+
+// W19 and W20 requests stay while the signal shows, or has been ordered, a speed (a distant signal: the
+// speed of the signal ahead); they are withdrawn once both are 0, and the indicator goes out.
+TEST_F(Transmisja, IndicatorRequestsAreWithdrawnWithTheSpeed) {
+  struct Przypadek {
+    uint8_t ToSp;
+    int32_t Przebiegu, Wyslana, Nastepnego, NastWyslana;
+    std::vector<std::string> Rozkazy;
+  };
+  for (const Przypadek& p : {Przypadek{0, 0, 0, 100, 100, {"S_ow19", "S_ow20"}}, Przypadek{0, 0, 100, 0, 0, {}},
+                             Przypadek{0, 100, 0, 0, 0, {}}, Przypadek{1, 100, 100, 0, 0, {"S_ow19", "S_ow20"}},
+                             Przypadek{1, 0, 0, 0, 40, {}}}) {
+    SCOPED_TRACE(::testing::PrintToString(p.Rozkazy));
+    ZKrokiem k;
+    TSygn& s = k.n.Sygnaly.emplace_back();
+    s.Nazwa = "S", s.RodzajSygnalizatora = 2, s.ToSp = p.ToSp, s.CzasPonowienia = std::numeric_limits<int32_t>::max();
+    s.W19Zadany = s.W19Wlaczony = s.W20Zadany = s.W20Wlaczony = 1;
+    s.PredkoscPrzebiegu = p.Przebiegu, s.PredkoscWyslana = p.Wyslana;
+    s.PredkoscNastepnego = p.Nastepnego, s.PredkoscNastWyslana = p.NastWyslana;
+    k.Krok();
+    EXPECT_EQ(k.Rozkazy(), p.Rozkazy);
+    EXPECT_EQ(k.n.Sygnaly[0].W19Zadany, p.Rozkazy.empty());
+  }
 }
 
 // A cleared route that fails its re-check: stop, the speeds cleared, a lit substitution signal put
