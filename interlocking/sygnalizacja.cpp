@@ -199,7 +199,9 @@ void UstawSygnalyOstrzegawcze(Nastawnia& n, int32_t sygnal) {
   if (sygnal < 0 || sygnal >= int32_t(n.Sygnaly.size())) return;
   const TSygn& S = n.Sygnaly[sygnal];
   const int32_t v = S.WolnaDrogaPoc ? S.PredkoscWyslana : 0;
-  const bool wolnoPoSzybkim = S.PredkoscNastWyslana < 100 && S.PredkoscWyslana == 160;
+  // Fast then slow: a four-aspect signal in front announces 100 instead of 160. Taken from the speed S
+  // shows, not from its last order alone: S at stop is announced as stop whatever it was last ordered.
+  const bool wolnoPoSzybkim = S.PredkoscNastWyslana < 100 && v == 160;
   const bool w20 = S.W20Zadany;
   const bool bezPowiazania = S.KoniecPocBezPowiazania;
   UstawPowtarzaczeSp(n, sygnal, v);

@@ -209,6 +209,26 @@ TEST_F(Podejscie, AFourAspectSignalBehindFastThenSlowAnnouncesOneHundred) {
   EXPECT_EQ(n.Sygnaly[size_t(X)].PredkoscNastepnego, 100);
 }
 
+// The slow-after-fast rule lowers an announced 160 to 100; it never raises a stop. A signal that the field
+// reports at stop while its last order was 160 with a slow next signal makes the four-aspect signals
+// in front of it announce stop.
+TEST_F(Podejscie, ASignalAtStopIsAnnouncedAsStopWhateverItsLastSpeeds) {
+  TSygn& x = n.Sygnaly[size_t(X)];
+  x.RodzajSygnalizatora = 2, x.Czterostawny = 1, x.WolnaDrogaPoc = 1, x.PredkoscPrzebiegu = 160;
+  x.PredkoscNastepnego = 160;
+  TSygn& r = n.Sygnaly[size_t(R)];
+  r.Czterostawny = 1, r.StartPoc = 1, r.Typ = 2, r.Nazwa = "R";  // a block signal working as distant
+  r.PredkoscNastWyslana = 160;
+  TSygn& s = n.Sygnaly[size_t(S)];
+  s.WolnaDrogaPoc = 0, s.PredkoscWyslana = 160, s.PredkoscNastWyslana = 40;
+  UstawSygnalyOstrzegawcze(n, S);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"R_S5"});
+  EXPECT_EQ(n.Sygnaly[size_t(R)].PredkoscNastWyslana, 0);
+  r.StartPoc = 0, r.ToSp = 0;  // no signal between: the main signal X is reached
+  UstawSygnalyOstrzegawcze(n, S);
+  EXPECT_EQ(n.Sygnaly[size_t(X)].PredkoscNastepnego, 0);
+}
+
 // The walk ends on track that closes into a loop without any signal.
 TEST_F(Sygnalizacja, TheApproachWalkEndsOnALoop) {
   using namespace stacja;
