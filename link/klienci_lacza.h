@@ -25,7 +25,8 @@ constexpr size_t MaksDlugoscLinii = 1u << 20;
 class IKlientTCP {
  public:
   virtual ~IKlientTCP() = default;
-  // Connects (dropping a connection held before); false with the reason in `blad` when it fails.
+  // Connects; false with the reason in `blad` when it fails, and when a live connection is held already
+  // (it stays). A connection the peer has closed is dropped first.
   virtual bool Polacz(const std::string& host, int32_t port, std::string& blad) = 0;
   // Drops the connection; raises OnDisconnected when there was one.
   virtual void Rozlacz() = 0;

@@ -58,6 +58,13 @@ int PolaczAdres(const addrinfo* a, int32_t limitMs, std::string& blad) {
 TKlientTCP::~TKlientTCP() { Zamknij(); }
 
 bool TKlientTCP::Polacz(const std::string& host, int32_t port, std::string& blad) {
+  // A live connection is never dropped for a new one: its disconnect event would start the reconnect
+  // countdown, whose connect would drop the new one in turn, every 10 s for good.
+  if (Polaczony()) {
+    blad = "połączenie jest już nawiązane";
+    return false;
+  }
+  // One the peer has closed, and the main thread not yet dropped, is dropped (and reported) first.
   Rozlacz();
   if (port < 1 || port > 65535) {
     blad = "nieprawidłowy numer portu";

@@ -17,8 +17,11 @@ class KlientTestowy : public IKlientTCP {
   bool Jest = false;
 
   bool Polacz(const std::string& host, int32_t port, std::string& blad) override {
-    Rozlacz();
     Proby.emplace_back(host, port);
+    if (Jest) {  // as the real client: a live connection stays
+      blad = "połączenie jest już nawiązane";
+      return false;
+    }
     if (!Otwarte.count(port)) {
       blad = "Connection refused";
       return false;

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "console/menu_glowne.h"
 #include "console/polecenia.h"
 #include "interlocking/krok.h"
 #include "link/odbior_linii.h"
@@ -173,6 +174,7 @@ TEST_F(Polaczenie, ASuccessfulConnectSavesTheAddress) {
   EXPECT_EQ(n.LaczenieTCP, 1);
   EXPECT_EQ(ini.Zapisane["/prog/kvx.ini|Ustawienia|IP"], "192.168.1.5");
   ini.Zapisuje = false;
+  klient.Rozlacz();
   Polacz(n);
   EXPECT_EQ(Teksty(n.memLogInfo).back(), "I Nie można zapisać adresu serwera w pliku kvx.ini");
 }
@@ -199,6 +201,26 @@ TEST_F(Polaczenie, APeerThatClosesIsReconnectedTenSecondsLater) {
             (Linie{"A Rozłączony", "A Brak transmisji - nie wysłano rozkazu!", "I Inicjowanie połączenia"}));
   Kroki(1);
   EXPECT_EQ(Teksty(n.memLogInfo).back(), "I Połączony");
+}
+
+// The operator reconnects by hand before the countdown has run out: the countdown's own connect later
+// finds the link up and leaves it (told once), instead of dropping it and starting over every 10 s.
+TEST_F(Polaczenie, AReconnectByHandIsNotUndoneByTheCountdown) {
+  klient.Otwarte = {7424};
+  Wybierz(false, true, "7424");
+  Polacz(n);
+  Kroki(1);
+  klient.Rozlacz();
+  Kroki(40);
+  EXPECT_TRUE(Button12Click(n, "reconnect"));
+  EXPECT_TRUE(klient.Polaczony());
+  Kroki(30 * 20);
+  EXPECT_TRUE(klient.Polaczony());
+  EXPECT_EQ(klient.Proby.size(), 3u);  // the start, by hand, and the countdown's refused one
+  EXPECT_NE(n.BladPolaczenia.find("połączenie jest już nawiązane"), std::string::npos) << n.BladPolaczenia;
+  int rozlaczenia = 0;
+  for (const std::string& l : Teksty(n.memLogInfo)) rozlaczenia += l == "A Rozłączony";
+  EXPECT_EQ(rozlaczenia, 1);
 }
 
 // The heartbeat every 10000 ms: answered, lost ("Zanik transmisji" once), and standing still while the

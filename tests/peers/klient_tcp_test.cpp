@@ -83,6 +83,21 @@ TEST_F(KlientTCPTest, ThePeerClosingEndsTheConnection) {
   EXPECT_EQ(rozlaczenia, 1);
 }
 
+// A connect while the connection is live keeps it: no disconnect event, and it still carries lines.
+TEST_F(KlientTCPTest, AConnectWhileConnectedKeepsTheConnection) {
+  int rozlaczenia = 0, polaczenia = 0;
+  klient.OnDisconnected = [&] { ++rozlaczenia; };
+  klient.OnConnected = [&] { ++polaczenia; };
+  std::string blad;
+  EXPECT_FALSE(klient.Polacz("127.0.0.1", serwer.Port, blad));
+  EXPECT_EQ(blad, "połączenie jest już nawiązane");
+  EXPECT_EQ(rozlaczenia, 0);
+  EXPECT_EQ(polaczenia, 0);
+  EXPECT_TRUE(klient.Polaczony());
+  serwer.Wyslij("dalej\n");
+  EXPECT_EQ(Linie("\n"), (std::vector<std::string>{"dalej"}));
+}
+
 TEST(KlientTCP, ARefusedConnectGivesItsReason) {
   int port = 0;
   {
