@@ -92,8 +92,9 @@ bool ObsluzOdebraneLinie(Nastawnia& n) {
         Loguj(n, 'I', "Odrzucono od symulatora linię dłuższą niż 1 MiB");
         break;
       case TOdebranaLinia::TRodzaj::Zerwane:
-        // The peer has gone: the client is dropped here, on the main thread, so that its event is too.
-        if (n.KlientTCP) n.KlientTCP->Rozlacz();
+        // The peer has gone: the client is dropped here, on the main thread, so that its event is too;
+        // unless the main thread has meanwhile connected again, and the news is of the old connection.
+        if (n.KlientTCP && !n.KlientTCP->Polaczony()) n.KlientTCP->Rozlacz();
         break;
     }
   });
