@@ -17,6 +17,7 @@
 #include "interlocking/zaleznosci.h"
 #include "link/generator_meldunkow.h"
 #include "link/meldunki.h"
+#include "link/polaczenie.h"
 #include "link/polaczenie_start.h"
 #include "link/rozkazy.h"
 #include "model/nastawnia.h"
@@ -100,6 +101,10 @@ void ObsluzKolejkeStatusu(Nastawnia& n) {
       n.CzasPonownegoPolaczenia = CzasPonownegoPolaczeniaStart;
       if (n.TrybLacza.MaszynaTCP) n.LaczenieTCP = 1;
       n.BrakTransmisji = 1;
+    } else if (rodzaj == 'I' && tekst == "Rozłączony" && n.OczekiwanieNaTD2 && n.CzasPonowieniaTD2 == 0) {
+      // Dropped before TD2 greeted us, with no next try pending: the search goes on instead of waiting
+      // for good.
+      ZnajdzNastepnyPort(n, false);
     }
   }
 }

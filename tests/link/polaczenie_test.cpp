@@ -121,6 +121,21 @@ TEST_F(Polaczenie, OptionTSearchesTheRingAndSkipsAWrongScenery) {
   EXPECT_EQ(ini.Zapisane["/prog/kvx.ini|Ustawienia|IP"], "127.0.0.1");
 }
 
+// Option -t: a port that takes the connection and drops it before TD2's greeting does not end the
+// search; it goes on at the next port 2000 ms later.
+TEST_F(Polaczenie, OptionTGoesOnWhenThePeerDropsBeforeItsGreeting) {
+  n.ParametryWywolania = {"-t"};
+  n.PierwszyTakt = 1;
+  klient.Otwarte = {7424};
+  Kroki(2);
+  ASSERT_TRUE(klient.Polaczony());
+  klient.Rozlacz();
+  Kroki(1 + 40);
+  EXPECT_EQ(Porty(), (std::vector<int32_t>{7424, 7425}));
+  EXPECT_EQ(n.OczekiwanieNaTD2, 1);
+  EXPECT_EQ(Teksty(n.memLogInfo).back(), "I Próba połączenia, port 7425...");
+}
+
 TEST_F(Polaczenie, ThePortMustBeANumberFrom1To65535) {
   struct Przypadek {
     const char* Port;
