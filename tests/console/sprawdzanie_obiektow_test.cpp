@@ -50,6 +50,10 @@ TEST_F(Obiekty, CheckAnswersWithoutEffectAndByItsOwnRules) {
       {"P1 poz", false},       {"S1 Q9 pociag", true},  // a route is the command's to decide
       {"anp", false},          {"anuluj", true},        {"czas 12:00", true},
       {"czas jutro", false},
+      {"Z1 minusbz", true},    // as "minus": the permission with the occupied circuit allowed
+      {"S1 ostop", true},      {"S1 koniec", false},    // no start is selected
+      {"km 3 wluz", true},     // offered, though the command itself does nothing
+      {"Ssp1 awr", true},      {"Ssp2 oawr", false},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.Tekst);
