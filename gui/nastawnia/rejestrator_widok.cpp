@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -50,6 +51,30 @@ QPlainTextEdit* NowaNotatka(QFrame* panel) {
   return m;
 }
 
+// The caret where the operator has not put one: at the end, or at the start of the last line.
+bool KursorNaOstatniej(const QPlainTextEdit* m) {
+  const QTextCursor c = m->textCursor();
+  return !c.hasSelection() && (c.atEnd() || (c.atBlockStart() && c.block() == m->document()->lastBlock()));
+}
+
+// Appends lines to a pane. The caret there goes to the start of the new last line, not its end: the pane
+// brings the caret into sight when it is shown, and a line longer than the pane would scroll the times of
+// every line out of it. A caret the operator placed stays, and so do the scroll bars.
+void DopiszDoNotatki(QPlainTextEdit* m, const QString& tekst) {
+  const bool przesun = KursorNaOstatniej(m);
+  m->appendPlainText(tekst);
+  if (!przesun) return;
+  QScrollBar* poziomy = m->horizontalScrollBar();
+  QScrollBar* pionowy = m->verticalScrollBar();
+  const int x = poziomy->value(), y = pionowy->value();
+  QTextCursor c = m->textCursor();
+  c.movePosition(QTextCursor::End);
+  c.movePosition(QTextCursor::StartOfBlock);
+  m->setTextCursor(c);
+  poziomy->setValue(x);
+  pionowy->setValue(y);
+}
+
 // The memo shows the lines as one block: its layout is worked out once, not once per line.
 void PokazWszystkie(QPlainTextEdit* m, const std::vector<std::string>& linie) {
   m->clear();
@@ -57,7 +82,7 @@ void PokazWszystkie(QPlainTextEdit* m, const std::vector<std::string>& linie) {
   QStringList teksty;
   teksty.reserve(static_cast<qsizetype>(linie.size()));
   for (const std::string& l : linie) teksty.append(Tekst(l));
-  m->appendPlainText(teksty.join(QLatin1Char('\n')));
+  DopiszDoNotatki(m, teksty.join(QLatin1Char('\n')));
 }
 
 void UstawGeometrie(QWidget* w, int x, int y, int szer, int wys) {
@@ -145,7 +170,7 @@ void TRejestratorWidok::WypiszOczekujace() {
   for (size_t i = 0; i < oczekujace_.size(); ++i) {
     QStringList& linie = oczekujace_[i];
     if (linie.isEmpty()) continue;
-    Memo(static_cast<TPanelRejestratora>(i))->appendPlainText(linie.join(QLatin1Char('\n')));
+    DopiszDoNotatki(Memo(static_cast<TPanelRejestratora>(i)), linie.join(QLatin1Char('\n')));
     linie.clear();
   }
 }

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QKeyEvent>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "console/rejestrator.h"
 #include "model/nastawnia.h"
@@ -114,6 +116,31 @@ TEST_F(RejestratorWidok, ANewLineIsAppendedWithoutDisturbingWhatTheOperatorSelec
   PetlaZdarzen();
   EXPECT_EQ(w.memLogInfo->textCursor().selectedText(), "06:00:00");
   EXPECT_EQ(w.memLogInfo->blockCount(), 4);
+}
+
+// The times and kinds at the start of the lines stay in sight when a line longer than the pane comes:
+// the pane does not follow it to its end.
+TEST_F(RejestratorWidok, ALongLineLeavesThePaneShowingTheStartsOfTheLines) {
+  TRejestratorWidok w(n);
+  const std::pair<char, QPlainTextEdit*> panele[] = {
+      {'I', w.memLogInfo}, {'R', w.memLogRoz}, {'M', w.memLogMeld}, {'A', w.memLogAlarmy}};
+  for (const auto& [rodzaj, m] : panele) {
+    SCOPED_TRACE(rodzaj);
+    Loguj(n, rodzaj, "krotki");
+    Loguj(n, rodzaj, std::string(400, 'x'));
+    PetlaZdarzen();
+    // The panel is shown after the lines came, as when the operator turns to the recorder.
+    w.show();
+    w.resize(700, 500);
+    PetlaZdarzen();
+    EXPECT_GT(m->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(m->horizontalScrollBar()->value(), 0);
+    // Where the operator has scrolled to, the pane stays.
+    m->horizontalScrollBar()->setValue(40);
+    Loguj(n, rodzaj, std::string(500, 'y'));
+    PetlaZdarzen();
+    EXPECT_EQ(m->horizontalScrollBar()->value(), 40);
+  }
 }
 
 TEST_F(RejestratorWidok, AcknowledgementRemovesTheAlarmFromItsPaneOnly) {
