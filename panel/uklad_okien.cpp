@@ -147,6 +147,8 @@ void BladZapisu(Nastawnia& n, const std::string& tekst) {
 
 TUkladOkien CzytajUkladOkien(std::string_view tekst) {
   TUkladOkien u;
+  // A byte-order mark that a text editor put in front is no part of the first field.
+  if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
   size_t poczatek = 0;
   for (int32_t i = 0; poczatek <= tekst.size(); ++i) {
     size_t koniec = tekst.find('\n', poczatek);

@@ -53,6 +53,8 @@ TEST(UkladOkien, ParsingTable) {
       {"a short first line leaves the main window; the others are read", "1 2 3 4 5 6 7\r\n9 9 640 480 0 0 0 20\r\n",
        std::nullopt, {Wpis({9, 9, 640, 480, 0}, {0, 0}, 20)}},
       {"an empty file", "", std::nullopt, {}},
+      {"a byte-order mark in front, as some editors save", "\xEF\xBB\xBF" "5 6 700 500 1 2 0 1 24\r\n",
+       Wpis({5, 6, 700, 500, 0}, {1, 2}, 24, 1), {}},
   };
   for (const Przypadek& p : przypadki) {
     const TUkladOkien u = CzytajUkladOkien(p.tekst);
