@@ -12,6 +12,7 @@
 #include "interlocking/ssp.h"
 #include "interlocking/zaleznosci.h"
 #include "model/nastawnia.h"
+#include "panel/rysowanie_pulpitu.h"
 
 using namespace przebiegi;
 
@@ -192,6 +193,15 @@ void ZnajdzDrogePrzebiegu(TNastawianie& t, TParaKomorek para) {
   }
 }
 
+// Whether a route other than the one now selected is being set: the painter's test without the
+// selection the caller has just made for this setting.
+bool InnyPrzebiegNastawiany(const Nastawnia& n) {
+  if (!n.ZwrotniceDoPrzestawienia.empty() || !n.PrzebiegiOczekujace.empty()) return true;
+  for (const TSygn& s : n.Sygnaly)
+    if (s.NastawianiePoc || s.NastawianieMan) return true;
+  return false;
+}
+
 // The route found by the forward walk.
 struct TDroga {
   std::vector<int32_t> Odcinki;
@@ -347,6 +357,11 @@ bool BrakPrzejazduPrzezStart(TNastawianie& t) {
 bool NastawPrzebieg(Nastawnia& n, const std::string& zwrotnicaWariantu, bool tylkoTest, bool ostatniaCzesc,
                     bool wymaganyWolnyTor) {
   PrzygotujTor(n);
+  // The marks a finished route left behind belong to no route once none is being set. The painter
+  // clears them on its next paint, but a panel that is not painted (a minimised window, the automatic
+  // programme running under it) would leave them to refuse every later route that needs one of those
+  // switches in the other position; so the setting clears them itself, as that paint would have.
+  if (!InnyPrzebiegNastawiany(n)) CzyscZnacznikiPrzebiegow(n);
   TNastawianie t(n);
   t.tylkoTest = tylkoTest;
   t.wymaganyWolny = wymaganyWolnyTor;

@@ -216,3 +216,35 @@ TEST_F(CalyPrzebieg, TheAutomaticModeClearsItsSignalAgainBehindANumberedTrain) {
 }
 
 }  // namespace
+
+namespace {
+
+// No panel is painted here, so nothing but the route setting itself clears the marks of a finished
+// route: after a train has run A to E1 over Z1 plus, A to E2 over Z1 minus is set.
+TEST_F(CalyPrzebieg, ARouteFinishedUnpaintedLeavesNoMarkToRefuseTheNextRoute) {
+  n.IndeksToru.Zbuduj(n);
+  ZbudujOdcinkiIT(n);
+  ASSERT_TRUE(WykonajPolecenie(n, "A E1 pociag", false, TZrodloPolecenia::Operator));
+  Kroki(25);
+  ASSERT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  ObsluzMeldunek(n, "A_KNPOC");
+  ObsluzMeldunek(n, "1a_zaj");
+  Kroki(10);
+  ObsluzMeldunek(n, "A_KNSTOJ");
+  for (const char* m : {"0a_zwl", "z1_zaj", "1a_zwl", "1_zaj", "z1_zwl"}) {
+    ObsluzMeldunek(n, m);
+    Krok();
+  }
+  Kroki(30000 / 50 + 20);
+  ObsluzMeldunek(n, "1_zwl");
+  Kroki(20);
+  ASSERT_FALSE(n.Odcinki[size_t(t1b)].UtwierdzonyPoc);
+  Rozkazy();
+
+  ASSERT_TRUE(WykonajPolecenie(n, "A E2 pociag", false, TZrodloPolecenia::Operator));
+  Kroki(10);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"Z1-"});
+  EXPECT_EQ(n.Odcinki[size_t(t2b)].Zarezerwowany, 1);
+}
+
+}  // namespace
