@@ -115,6 +115,15 @@ const char* SufiksOstrzegawczySBL(int32_t v) {
 
 const char* SufiksPowtarzaczaDuzy(int32_t v) { return v >= 160 ? "_SP2" : v >= 100 ? "_SP3" : v >= 40 ? "_SP4" : "_SP1"; }
 
+// An approach signal's own order. It is also the order its feedback countdown repeats when the field
+// stays silent, so it is kept as the signal's last order: a stale stop or nothing would be repeated.
+void WyslijOstrzegawczemu(Nastawnia& n, TSygn& X, const char* sufiks) {
+  X.OstatniRozkaz = X.Nazwa + sufiks;
+  UzbrojKontrole(X);
+  const std::string rozkaz = X.OstatniRozkaz;
+  WyslijRozkaz(n, rozkaz);
+}
+
 // One approach signal met from its departure side; true when the walk ends there.
 bool UstawOstrzegawczy(Nastawnia& n, int32_t s, int32_t x, int32_t v, bool wolnoPoSzybkim, bool w20, bool wolne) {
   TSygn& X = n.Sygnaly[x];
@@ -138,8 +147,7 @@ bool UstawOstrzegawczy(Nastawnia& n, int32_t s, int32_t x, int32_t v, bool wolno
       X.PredkoscNastWyslana = v;
       if (wolne) {
         X.WjazdSBL = 0;
-        UzbrojKontrole(X);
-        WyslijRozkaz(n, X.Nazwa + SufiksOstrzegawczySBL(v));
+        WyslijOstrzegawczemu(n, X, SufiksOstrzegawczySBL(v));
       }
     }
     return true;
@@ -149,15 +157,13 @@ bool UstawOstrzegawczy(Nastawnia& n, int32_t s, int32_t x, int32_t v, bool wolno
     X.W19Zadany = w20;
     if (X.PredkoscNastWyslana != v) {
       X.PredkoscNastWyslana = v;
-      UzbrojKontrole(X);
-      WyslijRozkaz(n, X.Nazwa + SufiksOstrzegawczy(X, v));
+      WyslijOstrzegawczemu(n, X, SufiksOstrzegawczy(X, v));
     }
     return true;
   }
   if (X.PredkoscNastWyslana != v) {
     X.PredkoscNastWyslana = v;
-    UzbrojKontrole(X);
-    WyslijRozkaz(n, X.Nazwa + SufiksPowtarzaczaDuzy(v));
+    WyslijOstrzegawczemu(n, X, SufiksPowtarzaczaDuzy(v));
   }
   return false;
 }

@@ -229,6 +229,32 @@ TEST_F(Podejscie, ASignalAtStopIsAnnouncedAsStopWhateverItsLastSpeeds) {
   EXPECT_EQ(n.Sygnaly[size_t(X)].PredkoscNastepnego, 0);
 }
 
+// An approach signal's order is the one its feedback countdown resends: a block signal working as a
+// distant signal last put to stop gets its distant aspect again, not the stop, when the field stays
+// silent; a distant signal that never had an aspect of its own gets its distant aspect again too.
+void PonowienieOstrzegawczego(Podejscie& t, uint8_t startPoc, const char* poprzedni, const char* rozkaz) {
+  TSygn& x = t.n.Sygnaly[size_t(t.X)];
+  x.RodzajSygnalizatora = 2, x.ToSp = 1, x.StartPoc = startPoc, x.Typ = 2, x.OstatniRozkaz = poprzedni;
+  t.n.Sygnaly[size_t(t.R)].ToSp = 0;
+  for (TSygn& g : t.n.Sygnaly) g.CzasPonowienia = std::numeric_limits<int32_t>::max();
+  TSygn& s = t.n.Sygnaly[size_t(t.S)];
+  s.PredkoscPrzebiegu = 100, s.PredkoscNastepnego = 100;
+  UstawSygnalyOstrzegawcze(t.n, t.S);
+  EXPECT_EQ(t.Rozkazy(), std::vector<std::string>{rozkaz});
+  EXPECT_EQ(t.n.Sygnaly[size_t(t.X)].OstatniRozkaz, rozkaz);
+  t.Kroki(15000 / 50);
+  EXPECT_EQ(t.Wpisy("Brak informacji zwrotnej o stanie X"), 1);
+  EXPECT_EQ(t.Rozkazy(), std::vector<std::string>{rozkaz});
+}
+
+TEST_F(Podejscie, TheFeedbackResendRepeatsTheBlockDistantSignalsOwnOrder) {
+  PonowienieOstrzegawczego(*this, 1, "X_s1", "X_S3");
+}
+
+TEST_F(Podejscie, TheFeedbackResendRepeatsTheDistantSignalsOwnOrder) {
+  PonowienieOstrzegawczego(*this, 0, "", "X_OS3");
+}
+
 // The walk ends on track that closes into a loop without any signal.
 TEST_F(Sygnalizacja, TheApproachWalkEndsOnALoop) {
   using namespace stacja;
