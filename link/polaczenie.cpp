@@ -20,8 +20,8 @@ void ZnajdzNastepnyPort(Nastawnia& n, bool odrzuc) {
   const char* p = n.edtPort.data();
   if (std::from_chars(p, p + n.edtPort.size(), biezacy).ec != std::errc{}) biezacy = PierwszyPortTD2 - 1;
   if (odrzuc) n.OdrzuconePorty.push_back(biezacy);
-  int32_t nastepny = biezacy + 1;
-  if (nastepny > OstatniPortTD2) nastepny = PierwszyPortTD2;
+  // Compared before adding, so that no number in the field can overflow.
+  int32_t nastepny = biezacy >= OstatniPortTD2 ? PierwszyPortTD2 : biezacy + 1;
   while (Odrzucony(n, nastepny) && nastepny <= OstatniPortTD2) ++nastepny;
   if (nastepny > OstatniPortTD2) nastepny = PierwszyPortTD2;
   n.edtPort = std::to_string(nastepny);

@@ -83,7 +83,7 @@ TEST_F(Polaczenie, PortRing) {
   const Przypadek przypadki[] = {
       {"7424", {}, false, "7425"},       {"7433", {}, false, "7434"},     {"7434", {}, false, "7424"},
       {"7424", {7425, 7426}, false, "7427"}, {"7433", {7434}, false, "7424"}, {"7425", {}, true, "7426"},
-      {"9000", {}, false, "7424"},       {"x", {}, false, "7424"},
+      {"9000", {}, false, "7424"},       {"x", {}, false, "7424"},        {"2147483647", {}, false, "7424"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.Port);
