@@ -267,9 +267,13 @@ void UstawStoj(Nastawnia& n, int32_t sygnal) {
   }
   TSygn& s = n.Sygnaly[sygnal];
   if (s.ZastepczyWlaczony) {
+    // Kept as the last order, as everywhere else the substitution signal is put out: the feedback
+    // countdown would otherwise repeat the "_sz" that lit it.
+    s.OstatniRozkaz = s.Nazwa + "_osz";
     s.W24ZZastepczym = 0;
     UzbrojKontrole(s);
     s.CzasZastepczego = 0;
-    WyslijRozkaz(n, s.Nazwa + "_osz");
+    const std::string rozkaz = s.OstatniRozkaz;
+    WyslijRozkaz(n, rozkaz);
   }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/interlocking/krok_pomoc.h"
 #include "tests/interlocking/stacja_testowa.h"
 
@@ -281,6 +283,21 @@ TEST_F(Sygnalizacja, StopClearsTheSpeedsAndPutsOutTheSubstitutionSignal) {
   EXPECT_EQ(h.SamoczynnySBL, 0);
   EXPECT_EQ(h.CzasZastepczego, 0);
   EXPECT_EQ(n.Odcinki[0].IndeksSygnalu, -1);
+}
+
+// A lit substitution signal put out by stop is what a silent field gets again, never the "_sz" that lit it.
+TEST_F(Sygnalizacja, StopOfASubstitutionSignalIsWhatTheFeedbackResends) {
+  const int32_t s = Sygnal("S");
+  TSygn& g = n.Sygnaly[size_t(s)];
+  g.ZastepczyWlaczony = 1, g.OstatniRozkaz = "S_sz", g.CzasZastepczego = 60000;
+  g.CzasPonowienia = std::numeric_limits<int32_t>::max();
+  UstawStoj(n, s);
+  const std::vector<std::string> zgaszenie = Rozkazy();
+  ASSERT_EQ(zgaszenie.size(), 1u);
+  EXPECT_EQ(n.Sygnaly[size_t(s)].OstatniRozkaz, "S_osz");
+  Kroki(15000 / 50);
+  EXPECT_EQ(Wpisy("Brak informacji zwrotnej o stanie S"), 1);
+  EXPECT_EQ(Rozkazy(), zgaszenie);
 }
 
 }  // namespace
