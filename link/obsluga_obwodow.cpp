@@ -167,7 +167,9 @@ void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, c
     if (!wObwodzie(n.ZwrotniceWk[i].NazwaIT)) continue;
     TZwWk& z = n.ZwrotniceWk[i];
     if (!zajety) {
-      if (SprawdzPareElementow(n, z.PowiazaneElementy)) {
+      // A free report releases a route behind a train. A switch locked in no route has nothing to
+      // release; its mark belongs to a route being set, which a repeated "free" must not undo.
+      if ((z.UtwierdzonaPoc || z.UtwierdzonaMan) && SprawdzPareElementow(n, z.PowiazaneElementy)) {
         if (z.IndeksSygnalu == -1) z.UtwierdzonaPoc = 0;
         z.UtwierdzonaMan = 0;
         z.UlozonaDoPrzebiegu = 0;

@@ -248,3 +248,29 @@ TEST_F(CalyPrzebieg, ARouteFinishedUnpaintedLeavesNoMarkToRefuseTheNextRoute) {
 }
 
 }  // namespace
+
+namespace {
+
+// The field may repeat that a switch's circuit is free (a state query answers every circuit) while a
+// route over the switch is being set: the switch is in position for that route and not locked yet, so
+// the report has no route behind a train to release and the route still locks.
+TEST_F(CalyPrzebieg, AFreeReportRepeatedWhileTheRouteIsSetLeavesTheSwitchInPositionForIt) {
+  n.IndeksToru.Zbuduj(n);
+  ZbudujOdcinkiIT(n);
+  ASSERT_TRUE(WykonajPolecenie(n, "A E2 pociag", false, TZrodloPolecenia::Operator));
+  Kroki(10);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"Z1-"});
+  ObsluzMeldunek(n, "Z1_KNMI");
+  for (int i = 0; i < 40 && !n.ZwrotniceWk[size_t(Z1)].UlozonaDoPrzebiegu; ++i) Krok();
+  ASSERT_TRUE(n.ZwrotniceWk[size_t(Z1)].UlozonaDoPrzebiegu);
+  ASSERT_FALSE(n.ZwrotniceWk[size_t(Z1)].UtwierdzonaPoc);
+
+  ObsluzMeldunek(n, "z1_zwl");
+  EXPECT_TRUE(n.ZwrotniceWk[size_t(Z1)].UlozonaDoPrzebiegu);
+  for (int i = 0; i < 40 && !n.Sygnaly[size_t(A)].WolnaDrogaPoc; ++i) Krok();
+  EXPECT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  EXPECT_TRUE(n.ZwrotniceWk[size_t(Z1)].UtwierdzonaPoc);
+  EXPECT_EQ(Rozkazy(), std::vector<std::string>{"A_s13"});
+}
+
+}  // namespace
