@@ -226,4 +226,33 @@ TEST(TrybTestowyStacji, TheLineCrossingClosesForATrainSentOutNotForTheBlockSigna
   EXPECT_TRUE(c.Zamkniety);
 }
 
+TEST(TrybTestowyStacji, ExitsOntoTheLineFromEachTrackLockWithTheirFlankProtection) {
+  // Track 3 leaves over the double slip's diagonal (7ab and 7cd minus), track 1 straight through it,
+  // track 2 over the crossover 6/5 minus, which takes 7ab plus as its flank protection.
+  struct Wiersz {
+    const char* polecenie;
+    const char* start;
+    bool bok7ab;  // 7ab is held for the route's flank
+  } wiersze[] = {
+      {"J3 KolLip pociag", "J3", false},
+      {"J1 KolLip pociag", "J1", false},
+      {"J2 KolLip pociag", "J2", true},
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.polecenie);
+    StacjaTestowa s;
+    s.Kroki(40);
+    ASSERT_TRUE(WykonajPolecenie(s.n, w.polecenie, false, TZrodloPolecenia::Operator));
+    s.Kroki(400);  // the switches thrown and answered, the route locked and the signal cleared
+    const TSygn* start = nullptr;
+    for (const TSygn& g : s.n.Sygnaly)
+      if (g.Nazwa == w.start) start = &g;
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->WolnaDrogaPoc);
+    EXPECT_EQ(s.n.AlarmyNiepotwierdzone, 0);
+    for (const TZwWk& z : s.n.ZwrotniceWk)
+      if (z.Nazwa == "7ab") EXPECT_EQ(bool(z.ZablokowanaZaleznoscia2), w.bok7ab) << "7ab";
+  }
+}
+
 }  // namespace
