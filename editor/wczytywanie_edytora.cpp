@@ -1,7 +1,9 @@
 #include "editor/wczytywanie_edytora.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "common/atrybuty_tekstu.h"
@@ -304,6 +306,13 @@ void WczytajTekstPulpitu(TEdytor& e, std::string_view tekst) {
 
 void WczytajPlikPulpitu(TEdytor& e, const std::string& nazwaPliku) {
   WyczyscPulpit(e);
+  // Only a plain file is a layout: opening a named pipe would wait for a writer for ever, and a folder
+  // has no text to read.
+  std::error_code blad;
+  const std::filesystem::file_status stan = std::filesystem::status(nazwaPliku, blad);
+  if (std::filesystem::exists(stan) && !std::filesystem::is_regular_file(stan)) {
+    throw EBladPulpitu("Nie można otworzyć pliku " + nazwaPliku + ": to nie jest zwykły plik");
+  }
   std::ifstream plik(nazwaPliku, std::ios::binary);
   if (!plik) throw EBladPulpitu("Nie można otworzyć pliku " + nazwaPliku);
   plik.seekg(0, std::ios::end);

@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QFileInfo>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -12,6 +10,8 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "editor/edycja.h"
 #include "editor/menu_plik.h"
@@ -171,7 +171,10 @@ void TForm1::FormCreate(const std::vector<std::string>& parametry) {
   PanelStatusu[0]->setText("Zaznaczanie");
   PanelStatusu[1]->setText("0, 0");
   PanelStatusu[2]->clear();
-  if (!parametry.empty() && !parametry[0].empty() && QFileInfo::exists(QFile::decodeName(parametry[0].c_str()))) {
+  // Only a plain file is taken, as nastawnia takes it: a folder or a pipe named on the command line is
+  // ignored like a missing file.
+  std::error_code blad;
+  if (!parametry.empty() && !parametry[0].empty() && std::filesystem::is_regular_file(parametry[0], blad)) {
     m.PlikStartowy = parametry[0];
   }
 }

@@ -1,6 +1,12 @@
 // Reading a layout into the editor's model and writing it back: the exact bytes, the renormalisations,
 // the optional tokens' defaults, the reader's error and what survives it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include "dialogi_testowe.h"
 #include "editor/wczytywanie_edytora.h"
@@ -156,6 +162,32 @@ TEST(WczytajPlikPulpitu, BrakPlikuOproznaModel) {
   TEdytor e = ModelZLinii({"odc a none 0 0 1 0 2 0 3 0 0 0 0"});
   EXPECT_THROW(WczytajPlikPulpitu(e, "/nie/ma/takiego/pliku.kvx"), EBladPulpitu);
   EXPECT_TRUE(e.Odcinki.empty());
+}
+
+// A named pipe or a folder chosen in the open dialog or named on the command line is refused at once
+// with a clear error: a pipe without a writer would have held the editor in the open for ever.
+TEST(WczytajPlikPulpitu, PotokINazwaFolderuToBladBezCzekania) {
+  FolderTestowy f;
+  ASSERT_EQ(::mkfifo((f / "potok.kvx").c_str(), 0600), 0);
+  std::filesystem::create_directory(f / "folder.kvx");
+  for (const std::string& nazwa : {f / "potok.kvx", f / "folder.kvx"}) {
+    TEdytor e = ModelZLinii({"odc a none 0 0 1 0 2 0 3 0 0 0 0"});
+    auto czytanie = std::async(std::launch::async, [&] {
+      try {
+        WczytajPlikPulpitu(e, nazwa);
+      } catch (const EBladPulpitu& b) {
+        return std::string(b.what());
+      }
+      return std::string();
+    });
+    if (czytanie.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // A writer that comes and goes lets a reader stuck in the open go on, so the test ends.
+      ::close(::open(nazwa.c_str(), O_WRONLY | O_NONBLOCK));
+      ADD_FAILURE() << nazwa << ": the reading waited for a writer";
+    }
+    EXPECT_EQ(czytanie.get(), "Nie można otworzyć pliku " + nazwa + ": to nie jest zwykły plik");
+    EXPECT_TRUE(e.Odcinki.empty());
+  }
 }
 
 TEST(WczytajTekstPulpitu, ZnacznikKolejnosciBajtowNieJestCzesciaSlowa) {

@@ -1,6 +1,7 @@
 // The editor's main window driven as a user would: its captions and menus, the handlers behind the
 // menu items with a fake of the dialogs, the close question, the view toggles and the arrows.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -79,6 +80,24 @@ TEST(EdytorTForm1, ZapiszJakoZMenuPiszePlik) {
   okno.Zapiszjako1->trigger();
   EXPECT_EQ(CzytajPlik(f / "kopia.kvx"), edytor::TekstPulpitu(okno.Model));
   EXPECT_EQ(okno.Model.NazwaZapisu, f / "kopia.kvx");
+}
+
+// The file named on the command line is read only when it is a plain file; a folder, a pipe or a
+// missing name opens an empty editor without a word.
+TEST(EdytorTForm1, PlikStartowyTylkoZwyklyPlik) {
+  Aplikacja();
+  FolderTestowy f;
+  std::filesystem::create_directory(f / "folder.kvx");
+  ASSERT_EQ(::mkfifo((f / "potok.kvx").c_str(), 0600), 0);
+  const std::string przyklad = std::string(KVX_SOURCE_DIR) + "/examples/kolejowo.kvx";
+  for (const std::string& nazwa : {f / "folder.kvx", f / "potok.kvx", f / "brak.kvx", przyklad}) {
+    DialogiEdytoraTestowe d;
+    TForm1 okno({nazwa}, &d);
+    okno.WczytajPlikStartowy();
+    EXPECT_EQ(okno.Model.PlikStartowy, nazwa == przyklad ? przyklad : "") << nazwa;
+    EXPECT_EQ(okno.Model.Odcinki.empty(), nazwa != przyklad) << nazwa;
+    EXPECT_TRUE(d.Pytania.empty()) << nazwa;
+  }
 }
 
 TEST(EdytorTForm1, PytaniePrzyZamykaniu) {
