@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "common/sha256.h"
 #include "common/vu_czas.h"
@@ -178,25 +180,36 @@ bool ZapiszPlikAtomowo(const std::string& nazwaPliku, std::string_view bajty, st
     if (!tmp.empty()) ::unlink(tmp.c_str());
     return false;
   };
-  // The new text goes to a fresh file beside the old one and replaces it by a rename, which is atomic:
-  // a full disk or a fault halfway leaves the old file whole.
-  std::string tmp = nazwaPliku + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return niePowiodloSie("", errno);
+  // A save through a symbolic link goes to the file it points to, as a plain write would: renaming over
+  // the link would replace the link itself and leave the file it names as it was.
+  std::filesystem::path cel = nazwaPliku;
+  for (int i = 0; i < 40; ++i) {
+    std::error_code b;
+    if (!std::filesystem::is_symlink(cel, b)) break;
+    const std::filesystem::path wskazany = std::filesystem::read_symlink(cel, b);
+    if (b) break;
+    cel = wskazany.is_absolute() ? wskazany : cel.parent_path() / wskazany;
+  }
+  const std::string docelowy = cel.string();
   struct stat st {};
   // A file replaced keeps its permissions; a new one gets those the user's umask allows.
   mode_t tryb = 0666;
-  if (::stat(nazwaPliku.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      return niePowiodloSie(tmp, EISDIR);
-    }
+  if (::stat(docelowy.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return niePowiodloSie("", EISDIR);
+    // A file the user may not write stays as it is, as it would for a plain write: the rename below
+    // needs only the folder's permission and would replace a write-protected file.
+    if (::access(docelowy.c_str(), W_OK) != 0) return niePowiodloSie("", errno);
     tryb = st.st_mode & 07777;
   } else {
     const mode_t maska = ::umask(0);
     ::umask(maska);
     tryb &= ~maska;
   }
+  // The new text goes to a fresh file beside the old one and replaces it by a rename, which is atomic:
+  // a full disk or a fault halfway leaves the old file whole.
+  std::string tmp = docelowy + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return niePowiodloSie("", errno);
   ::fchmod(fd, tryb);
   size_t zapisano = 0;
   while (zapisano < bajty.size()) {
@@ -210,7 +223,7 @@ bool ZapiszPlikAtomowo(const std::string& nazwaPliku, std::string_view bajty, st
     zapisano += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) return niePowiodloSie(tmp, errno);
-  if (std::rename(tmp.c_str(), nazwaPliku.c_str()) != 0) return niePowiodloSie(tmp, errno);
+  if (std::rename(tmp.c_str(), docelowy.c_str()) != 0) return niePowiodloSie(tmp, errno);
   return true;
 }
 

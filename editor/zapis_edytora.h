@@ -21,7 +21,8 @@ std::string TekstPulpitu(const TEdytor& e);
 std::string JakoToken(std::string_view tekst);
 
 // Writes the bytes to the file so that the old file is replaced only by a complete new one: a failed
-// write leaves it as it was. False with `blad` describing the failure.
+// write leaves it as it was. A symbolic link is followed to the file it names; a file the user may not
+// write is not replaced. False with `blad` describing the failure.
 bool ZapiszPlikAtomowo(const std::string& nazwaPliku, std::string_view bajty, std::string& blad);
 
 // Saving: the checks, the warnings window when there are warnings and a file name, the text, the file

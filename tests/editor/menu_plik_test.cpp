@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "common/sha256.h"
 #include "dialogi_testowe.h"
@@ -218,6 +222,57 @@ TEST(MenuPlik, NieudanyZapisZostawiaStaryPlikINazwe) {
   EXPECT_EQ(e.NazwaZapisu, f / "a.kvx");
   EXPECT_EQ(TekstPulpitu(e), model);
   // No half-written temporary file is left beside them.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f / ""), std::filesystem::directory_iterator()), 1);
+}
+
+// A save through a symbolic link writes the file the link names and keeps the link.
+TEST(MenuPlik, ZapisPrzezDowiazanieZmieniaPlikDowiazany) {
+  FolderTestowy f;
+  std::filesystem::create_directory(f / "stacje");
+  ZapiszPlik(f / "stacje/prawdziwy.kvx", "stary");
+  std::filesystem::create_symlink("stacje/prawdziwy.kvx", f / "dowiazanie.kvx");
+  TEdytor e = ModelZLinii({kOdc});
+  e.NazwaZapisu = f / "dowiazanie.kvx";
+  DialogiEdytoraTestowe d;
+  Zapisz1Click(e, d);
+  EXPECT_TRUE(d.Pytania.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(f / "dowiazanie.kvx"));
+  EXPECT_EQ(CzytajPlik(f / "stacje/prawdziwy.kvx"), TekstPulpitu(e));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f / "stacje"), std::filesystem::directory_iterator()), 1);
+}
+
+// A write-protected file is not replaced: the save fails as a plain write would, the file, the model and
+// the save name stay. Root may write any file, so the save runs as an ordinary user there.
+TEST(MenuPlik, PlikTylkoDoOdczytuNieJestZastepowany) {
+  FolderTestowy f;
+  ZapiszPlik(f / "chroniony.kvx", "stary");
+  std::filesystem::permissions(f / "chroniony.kvx", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+  std::filesystem::permissions(f / "", std::filesystem::perms::all);
+  TEdytor e = ModelZLinii({kOdc});
+  e.NazwaZapisu = f / "chroniony.kvx";
+  auto zapisz = [&] {
+    DialogiEdytoraTestowe d;
+    Zapisz1Click(e, d);
+    return d.Pytania.size() == 1 && d.Pytania[0].Flagi == (MB::OK | MB::ICONERROR) &&
+           d.Pytania[0].Tekst == "Nie można zapisać pliku " + (f / "chroniony.kvx") + ": " + std::strerror(EACCES) &&
+           e.NazwaZapisu == f / "chroniony.kvx";
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(zapisz());
+  } else {
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+      const bool dobrze = ::setgid(65534) == 0 && ::setuid(65534) == 0 && zapisz();
+      ::_exit(dobrze ? 0 : 1);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    EXPECT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << stan;
+  }
+  EXPECT_EQ(CzytajPlik(f / "chroniony.kvx"), "stary");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f / ""), std::filesystem::directory_iterator()), 1);
 }
 
