@@ -307,6 +307,7 @@ void TWczytywanie::Przsz(TTokeny t) {
   if (t.Liczba() >= 17) p.WszystkieTOP = t.Flaga(16);
   // No signal is added while the line is read: one update of the key index serves all its slots.
   const TIndeksNazw* klucze = t.Liczba() > 17 ? &KluczeSygnalow() : nullptr;
+  if (klucze) znakiSygnalow_.resize(n_.Sygnaly.size(), 0);
   for (size_t i = 0; i < 8 && 17 + i < t.Liczba(); ++i) {
     const std::string_view slot = t[17 + i];
     std::string_view sygnaly = slot;
@@ -323,12 +324,17 @@ void TWczytywanie::Przsz(TTokeny t) {
       od = sygnaly.substr(0, kreska);
       do_ = sygnaly.substr(kreska + 1);
     }
+    // Each key's signals are taken once however often the list names it: a list repeating one name
+    // would otherwise multiply the work and the memory by the number of signals of that name.
     auto rozwiaz = [&](std::string_view lista, std::vector<int32_t>& cel) {
+      ++znakListy_;
       DlaKazdejPozycji(lista, [&](std::string_view nazwa) {
+        const int32_t pierwszy = klucze->Pierwszy(nazwa);
+        if (pierwszy < 0 || znakiSygnalow_[size_t(pierwszy)] == znakListy_) return;
+        znakiSygnalow_[size_t(pierwszy)] = znakListy_;
         klucze->DlaKazdego(nazwa, [&](int32_t s) { cel.push_back(s); });
       });
       std::sort(cel.begin(), cel.end());
-      cel.erase(std::unique(cel.begin(), cel.end()), cel.end());
     };
     rozwiaz(od, p.WSSP[i].Od);
     rozwiaz(do_, p.WSSP[i].Do);

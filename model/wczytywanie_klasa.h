@@ -217,6 +217,9 @@ class TWczytywanie {
   TNazwyElementow nazwy_;
   size_t odcinkiWIndeksie_ = 0;
   size_t sygnalyWgKlucza_ = 0;  // signals in nazwy_.SygnalyWgKlucza
+  // By signal, the SSP slot list that last took the signals of its key (see Przsz).
+  std::vector<uint32_t> znakiSygnalow_;
+  uint32_t znakListy_ = 0;
   std::vector<std::string_view> tokeny_;
 };
 

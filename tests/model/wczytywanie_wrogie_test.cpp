@@ -104,3 +104,23 @@ TEST(DlugaLinia, TheStageQuotesTheFirst200BytesOfTheLine) {
 }
 
 }  // namespace
+
+// An SSP switch-on slot that names one name over and over, in several spellings of its key, takes each
+// signal of that name once, in array order, however many signals share the name: the list's length
+// and the signals' number no longer multiply into the slot's work and memory.
+TEST(PowtarzanaNazwa, AnSspSlotTakesEachSignalOfANameOnce) {
+  std::vector<std::string> linie = SygnalyJednejNazwy(300);
+  linie.push_back("sygn Y 1 900 2 900 3 900 1 1 1 1 1 2 none 0 0 0 0 0 0 0 0 0");
+  std::string od, do_;
+  for (int i = 0; i < 20000; ++i) od += i % 2 ? "X," : "x,";
+  for (int i = 0; i < 20000; ++i) do_ += "y,X,";
+  linie.push_back("przsz P km 1 1 1 9 1 none none none none none none none none 0 " + od + "-" + do_);
+  Nastawnia n;
+  Wczytaj(n, linie);
+  ASSERT_EQ(n.PrzejazdySz.size(), 1u);
+  std::vector<int32_t> wszystkie(301);
+  for (int32_t i = 0; i < 301; ++i) wszystkie[size_t(i)] = i;
+  const std::vector<int32_t> iksy(wszystkie.begin(), wszystkie.end() - 1);
+  EXPECT_EQ(n.PrzejazdySz[0].WSSP[0].Od, iksy);
+  EXPECT_EQ(n.PrzejazdySz[0].WSSP[0].Do, wszystkie);
+}
