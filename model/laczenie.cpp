@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/rejestrator.h"
 #include "interlocking/obj_sbl.h"
 #include "interlocking/skrzyzowania.h"
 #include "interlocking/tabele_przebiegow.h"
@@ -17,6 +16,7 @@
 #include "model/nastawnia.h"
 #include "model/numeracja_nazw.h"
 #include "model/obwody_torowe.h"
+#include "model/wczytywanie.h"
 
 namespace {
 
@@ -95,6 +95,7 @@ class TPoNazwie {
   }
   TLista Pod(std::string_view nazwa) const { return grupy_.Pod(0, numery_.Znajdz(nazwa)); }
   TLista PodNumerem(int32_t g) const { return grupy_.Pod(0, g); }
+  int32_t Numer(std::string_view nazwa) const { return numery_.Znajdz(nazwa); }  // -1: no element has it
   int32_t Liczba() const { return numery_.Liczba(); }
   std::string_view Nazwa(int32_t g) const { return numery_.Nazwa(g); }
 
@@ -295,18 +296,33 @@ void NumeryDoWpisania(Nastawnia& n, const TDaneLaczenia& d) {
   }
 }
 
-// 3. The exit signal of every automatic block end.
+// 3. The exit signal of every automatic block end. Ends naming one signal name find the same signals,
+// so each name's signals are walked once, not once per end (a file of many ends and many signals of one
+// name would take their product): an end takes the last of them, a signal the last end naming it.
 void WyjazdyBlokow(Nastawnia& n, const TPoNazwie& sygnalyPoNazwie) {
+  const size_t nazw = size_t(sygnalyPoNazwie.Liczba());
+  std::vector<int32_t> ostatniKoniec(nazw, -1);  // by name number
+  std::vector<int8_t> glowny(nazw, -1);          // by name number: one of its signals has Typ <= 1; -1 not seen yet
   for (size_t l = 0; l < n.BLinie.size(); ++l) {
     TBLin& L = n.BLinie[l];
-    for (int32_t s : sygnalyPoNazwie.Pod(L.SygnalPierwszy)) {
+    const int32_t g = sygnalyPoNazwie.Numer(L.SygnalPierwszy);
+    if (g < 0) continue;
+    const TLista sygnaly = sygnalyPoNazwie.PodNumerem(g);
+    if (sygnaly.empty()) continue;
+    L.SygnalWyjazdowy = sygnaly.back();
+    if (glowny[size_t(g)] < 0) {
+      glowny[size_t(g)] = 0;
+      for (int32_t s : sygnaly) glowny[size_t(g)] |= int8_t(n.Sygnaly[s].Typ <= 1);
+    }
+    if (glowny[size_t(g)]) L.SygnalGlowny = 1;
+    ostatniKoniec[size_t(g)] = int32_t(l);
+  }
+  for (size_t g = 0; g < nazw; ++g) {
+    if (ostatniKoniec[g] < 0) continue;
+    for (int32_t s : sygnalyPoNazwie.PodNumerem(int32_t(g))) {
       TSygn& S = n.Sygnaly[s];
-      L.SygnalWyjazdowy = s;
-      S.IndeksBLin = int32_t(l);
-      if (S.Typ <= 1) {
-        L.SygnalGlowny = 1;
-        S.GlownyBLin = 1;
-      }
+      S.IndeksBLin = ostatniKoniec[g];
+      if (S.Typ <= 1) S.GlownyBLin = 1;
     }
   }
 }
@@ -372,10 +388,15 @@ void PartnerzyBlokow(Nastawnia& n, const TDaneLaczenia& d) {
   }
 }
 
-// 6. The signal at which exit routes towards a semi-automatic block end end.
+// 6. The signal at which exit routes towards a semi-automatic block end end: the last end naming it.
+// Each name's signals are walked once, as in step 3.
 void KonceBlokowPolsamoczynnych(Nastawnia& n, const TPoNazwie& sygnalyPoNazwie) {
+  std::vector<int32_t> ostatniKoniec(size_t(sygnalyPoNazwie.Liczba()), -1);  // by name number
   for (size_t p = 0; p < n.PBLe.size(); ++p)
-    for (int32_t s : sygnalyPoNazwie.Pod(n.PBLe[p].SygnalKonca)) n.Sygnaly[s].IndeksPBL = int32_t(p);
+    if (const int32_t g = sygnalyPoNazwie.Numer(n.PBLe[p].SygnalKonca); g >= 0) ostatniKoniec[size_t(g)] = int32_t(p);
+  for (size_t g = 0; g < ostatniKoniec.size(); ++g)
+    if (ostatniKoniec[g] >= 0)
+      for (int32_t s : sygnalyPoNazwie.PodNumerem(int32_t(g))) n.Sygnaly[s].IndeksPBL = ostatniKoniec[g];
 }
 
 // 7. Block signals standing back to back.
@@ -532,7 +553,7 @@ void ObwodyZwrotnic(Nastawnia& n, const TDaneLaczenia& d) {
   for (size_t i = 0; i < n.ZwrotniceWk.size(); ++i) {
     const TZwWk& z = n.ZwrotniceWk[i];
     if (z.NazwaIT.empty() || !d.odcinkiPoNazwie.Pod(z.NazwaIT).empty()) continue;
-    Loguj(n, 'A', "Nieprawidłowo zobrazowany odcinek " + z.NazwaIT + " (sam obiekt zwr./Wk " + z.Nazwa + ")");
+    AlarmWczytywania(n, "Nieprawidłowo zobrazowany odcinek " + z.NazwaIT + " (sam obiekt zwr./Wk " + z.Nazwa + ")");
   }
 }
 
@@ -586,9 +607,9 @@ void Sprzezenia(Nastawnia& n, const TDaneLaczenia& d) {
       if (size_t(b) <= a) continue;
       const TZwWk& B = n.ZwrotniceWk[b];
       if (B.Sprzezona != A.Nazwa) {
-        Loguj(n, 'A', "Niezgodne sprzężenie zwr./Wk " + A.Nazwa + "/" + B.Nazwa);
+        AlarmWczytywania(n, "Niezgodne sprzężenie zwr./Wk " + A.Nazwa + "/" + B.Nazwa);
       } else if (!A.NazwaIT.empty() && !B.NazwaIT.empty() && A.NazwaIT != B.NazwaIT && !sasiaduja(A, B)) {
-        Loguj(n, 'A', "Brak sąsiedztwa odcinków izolowanych zwr./Wk sprzężonych " + A.Nazwa + "/" + B.Nazwa);
+        AlarmWczytywania(n, "Brak sąsiedztwa odcinków izolowanych zwr./Wk sprzężonych " + A.Nazwa + "/" + B.Nazwa);
       }
     }
   }
@@ -766,6 +787,7 @@ void PolaczPoWczytaniu(Nastawnia& n) {
   RozjazdyPodwojne(n);
   ObwodyZwrotnic(n, d);
   Sprzezenia(n, d);
+  PodsumujAlarmyWczytywania(n);
   LancuchyKoncow(n, d);
   RejestracjaBlokow(n, d);
   ZnacznikiSDH(n);

@@ -490,13 +490,6 @@ using wczytywanie::NajwiecejAlarmowWczytywania;
 
 constexpr std::string_view kBOM = "\xEF\xBB\xBF";
 
-// The alarms past the bound, as one alarm with their number.
-void PodsumujAlarmyWczytywania(Nastawnia& n) {
-  if (n.PominieteAlarmyWczytywania == 0) return;
-  Loguj(n, 'A', "Pominięto dalsze alarmy wczytywania: " + std::to_string(n.PominieteAlarmyWczytywania));
-  n.PominieteAlarmyWczytywania = 0;
-}
-
 void OproznijTablice(Nastawnia& n) {
   n.Odcinki.clear();
   n.ZwrotniceWk.clear();
@@ -543,6 +536,12 @@ std::string SkrotLinii(std::string_view tekst, const std::vector<std::string_vie
 }
 
 }  // namespace
+
+void PodsumujAlarmyWczytywania(Nastawnia& n) {
+  if (n.PominieteAlarmyWczytywania == 0) return;
+  Loguj(n, 'A', "Pominięto dalsze alarmy wczytywania: " + std::to_string(n.PominieteAlarmyWczytywania));
+  n.PominieteAlarmyWczytywania = 0;
+}
 
 void AlarmWczytywania(Nastawnia& n, const std::string& tekst, size_t ile) {
   const size_t zapisac = std::min(ile, NajwiecejAlarmowWczytywania - std::min(n.AlarmyWczytywania, NajwiecejAlarmowWczytywania));

@@ -29,8 +29,11 @@ void WczytajLiniePulpitu(Nastawnia& n, std::string_view tekst);
 // An alarm of the load, ile times: recorded while the load has recorded fewer than a thousand, past
 // that only counted (a few thousand same-named elements would otherwise raise millions, one per
 // earlier namesake); the load ends its lines with one alarm giving the number left out. The readers
-// of the dependency entries raise theirs through it too.
+// of the dependency entries and the switch checks of the linking raise theirs through it too.
 void AlarmWczytywania(Nastawnia& n, const std::string& tekst, size_t ile = 1);
+// The alarms left out since the last summary, as one alarm with their number: after the lines, and
+// again after the checks of the linking, whose alarms go under the same bound.
+void PodsumujAlarmyWczytywania(Nastawnia& n);
 
 // Largest layout file accepted; a real station is well under a megabyte.
 constexpr size_t MaksymalnyRozmiarPulpitu = 64u << 20;

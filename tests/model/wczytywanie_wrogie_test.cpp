@@ -124,3 +124,23 @@ TEST(PowtarzanaNazwa, AnSspSlotTakesEachSignalOfANameOnce) {
   EXPECT_EQ(n.PrzejazdySz[0].WSSP[0].Od, iksy);
   EXPECT_EQ(n.PrzejazdySz[0].WSSP[0].Do, wszystkie);
 }
+
+// The switch checks of the linking raise their alarms under the load's bound too: a file of many
+// mismatched couplings (one alarm per pair) records the first ones after the load's own, then one alarm
+// with the number left out.
+TEST(PowodzAlarmow, TheLinkingsCouplingAlarmsShareTheBound) {
+  std::vector<std::string> linie = SygnalyJednejNazwy(3);  // three alarms first
+  for (int i = 0; i < 1100; ++i) {
+    const std::string y = std::to_string(10 * i), y1 = std::to_string(10 * i + 1), k = std::to_string(i);
+    linie.push_back("zw none A" + k + " B" + k + " none 1 " + y + " 2 " + y + " 3 " + y + " 3 " + y1 + " 100 40");
+    linie.push_back("zw none B" + k + " X none 5 " + y + " 6 " + y + " 7 " + y + " 7 " + y1 + " 100 40");
+  }
+  Nastawnia n;
+  Wczytaj(n, linie);
+  const std::vector<std::string> a = Alarmy(n);
+  ASSERT_EQ(a.size(), 1001u);
+  EXPECT_EQ(a[2], "Powtórzona nazwa sygn.: X");
+  EXPECT_EQ(a[3], "Niezgodne sprzężenie zwr./Wk A0/B0");
+  EXPECT_EQ(a[999], "Niezgodne sprzężenie zwr./Wk A996/B996");
+  EXPECT_EQ(a[1000], "Pominięto dalsze alarmy wczytywania: 103");
+}
