@@ -134,7 +134,10 @@ void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, c
   bool zgloszony = false;
   for (size_t i = 0; i < n.Odcinki.size(); ++i) {
     if (!wObwodzie(n.Odcinki[i].NazwaIT)) continue;
-    if (!zajety && SprawdzPareElementow(n, n.Odcinki[i].PowiazaneElementy)) {
+    // A route falls only behind a train: a free report on a circuit no train has occupied (a state
+    // query answers every circuit) leaves a route locked over it, or the first circuit of a cleared
+    // route, and then the next, would be released in front of the train.
+    if (!zajety && !n.Odcinki[i].NumerPociagu.empty() && SprawdzPareElementow(n, n.Odcinki[i].PowiazaneElementy)) {
       TOdcinek& o = n.Odcinki[i];
       if (o.IndeksSygnalu == -1) o.UtwierdzonyPoc = 0;
       o.UtwierdzonyMan = 0;
@@ -167,9 +170,10 @@ void ObsluzMeldunekObwodu(Nastawnia& n, const std::string& nazwa, bool zajety, c
     if (!wObwodzie(n.ZwrotniceWk[i].NazwaIT)) continue;
     TZwWk& z = n.ZwrotniceWk[i];
     if (!zajety) {
-      // A free report releases a route behind a train. A switch locked in no route has nothing to
-      // release; its mark belongs to a route being set, which a repeated "free" must not undo.
-      if ((z.UtwierdzonaPoc || z.UtwierdzonaMan) && SprawdzPareElementow(n, z.PowiazaneElementy)) {
+      // A free report releases a route behind a train, so only on a switch the train occupied. A switch
+      // locked in no route has nothing to release; its mark belongs to a route being set, which a
+      // repeated "free" must not undo.
+      if ((z.UtwierdzonaPoc || z.UtwierdzonaMan) && !z.NumerPociagu.empty() && SprawdzPareElementow(n, z.PowiazaneElementy)) {
         if (z.IndeksSygnalu == -1) z.UtwierdzonaPoc = 0;
         z.UtwierdzonaMan = 0;
         z.UlozonaDoPrzebiegu = 0;
