@@ -27,6 +27,16 @@ bool JestNoneDowolnie(std::string_view t) {
   return true;
 }
 
+// A token quoted in an error message: a hostile file's megabyte-long token would otherwise fill the
+// message box. At most 200 bytes, cut before a UTF-8 continuation byte, then "...".
+std::string Cytat(std::string_view token) {
+  constexpr size_t Najdluzszy = 200;
+  if (token.size() <= Najdluzszy) return std::string(token);
+  size_t dlugosc = Najdluzszy;
+  while (dlugosc > 0 && (static_cast<unsigned char>(token[dlugosc]) & 0xC0) == 0x80) --dlugosc;
+  return std::string(token.substr(0, dlugosc)) + "...";
+}
+
 // One line's tokens with the reading rules of their encodings; a broken rule throws with the line's
 // number, so that the message says where the file is wrong.
 class TLinia {
@@ -44,7 +54,7 @@ class TLinia {
     int32_t v = 0;
     if (!VUStrToInt32(t_[i], v)) {
       throw EBladPulpitu("Linia " + std::to_string(numer_) + " (" + std::string(t_[0]) + "): \"" +
-                         std::string(t_[i]) + "\" w polu [" + std::to_string(i) +
+                         Cytat(t_[i]) + "\" w polu [" + std::to_string(i) +
                          "] nie jest liczbą całkowitą");
     }
     return v;

@@ -158,6 +158,19 @@ TEST(WczytajTekstPulpitu, BlednaLiczbaNazywaPole) {
   EXPECT_TRUE(e.ZwrotniceWk.empty());
 }
 
+// A hostile file's long token is quoted by its first 200 bytes, not cut inside a UTF-8 letter.
+TEST(WczytajTekstPulpitu, DlugaBlednaLiczbaCytowanaKrotko) {
+  const std::string token = std::string(199, '9') + "\xC5\x82" + std::string(1 << 20, 'x');
+  TEdytor e;
+  try {
+    WczytajTekstPulpitu(e, "ct c 0 0 " + token + " 1 2 2\n");
+    ADD_FAILURE() << "no error";
+  } catch (const EBladPulpitu& blad) {
+    EXPECT_EQ(std::string(blad.what()),
+              "Linia 1 (ct): \"" + std::string(199, '9') + "...\" w polu [4] nie jest liczbą całkowitą");
+  }
+}
+
 TEST(WczytajPlikPulpitu, BrakPlikuOproznaModel) {
   TEdytor e = ModelZLinii({"odc a none 0 0 1 0 2 0 3 0 0 0 0"});
   EXPECT_THROW(WczytajPlikPulpitu(e, "/nie/ma/takiego/pliku.kvx"), EBladPulpitu);
