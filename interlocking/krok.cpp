@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 
 #include "common/vu_czas.h"
 #include "common/vu_polskie.h"
@@ -280,12 +281,19 @@ void Krok(Nastawnia& n) {
   OdliczProbeTD2(n, dt);                            // 22
 }
 
-// A fault is shown when it differs from the one shown last: a fault of every step shows once.
+// A fault is shown when it differs from the one shown last: a fault of every step shows once. The
+// steps go on under its box; a different fault meanwhile is recorded, not boxed over the open one.
 void ZglosBladKroku(Nastawnia& n, const std::string& tekst) {
   if (tekst == n.OstatniBladKroku) return;
   n.OstatniBladKroku = tekst;
   Loguj(n, 'A', "Błąd programu: " + tekst);
-  if (n.Uslugi.Dialogi) n.Uslugi.Dialogi->MessageBox(TytulPulpitu, tekst, MB::OK | MB::ICONERROR);
+  if (!n.Uslugi.Dialogi || n.BladKrokuNaEkranie) return;
+  n.BladKrokuNaEkranie = 1;
+  struct TStraz {
+    Nastawnia& n;
+    ~TStraz() { n.BladKrokuNaEkranie = 0; }
+  } straz{n};
+  n.Uslugi.Dialogi->MessageBox(TytulPulpitu, tekst, MB::OK | MB::ICONERROR);
 }
 
 }  // namespace
@@ -327,14 +335,20 @@ bool CosMiga(const Nastawnia& n) {
 
 void Timer1Timer(Nastawnia& n) {
   if (n.KrokWToku) return;
-  n.KrokWToku = 1;
-  struct TStraz {
-    Nastawnia& n;
-    ~TStraz() { n.KrokWToku = 0; }
-  } straz{n};
-  try {
-    Krok(n);
-  } catch (const std::exception& e) {
-    ZglosBladKroku(n, e.what());
+  std::optional<std::string> blad;
+  {
+    n.KrokWToku = 1;
+    struct TStraz {
+      Nastawnia& n;
+      ~TStraz() { n.KrokWToku = 0; }
+    } straz{n};
+    try {
+      Krok(n);
+    } catch (const std::exception& e) {
+      blad = e.what();
+    }
   }
+  // The fault ended its step: the box that tells it is no longer inside one, so the clock, the
+  // countdowns and the link keep running while the operator reads it.
+  if (blad) ZglosBladKroku(n, *blad);
 }

@@ -12,7 +12,7 @@ struct Nastawnia;
 
 // One step. A call made while a step is running (from a dialog's nested event loop inside it) does
 // nothing. A fault inside the step ends that step; it is recorded and shown once, not again every 50 ms
-// while it recurs, and the next call runs a fresh step.
+// while it recurs, and the next call runs a fresh step, also while the fault's box is open.
 void Timer1Timer(Nastawnia& n);
 
 // The clock text the step compares to find a new whole second (HH:MM:SS).

@@ -29,9 +29,11 @@ struct TStanZaleznosci {
   std::vector<std::vector<int32_t>> OdwolaniaDoOdcinka, OdwolaniaDoZwrotnicy;
 
   // The step: its re-entry guard (a dialog inside the step runs a nested event loop), the fault last
-  // shown (a fault that recurs every 50 ms is shown once), and the windows' hooks it calls.
+  // shown (a fault that recurs every 50 ms is shown once) and whether its box is open, and the windows'
+  // hooks it calls.
   uint8_t KrokWToku = 0;
   std::string OstatniBladKroku;
+  uint8_t BladKrokuNaEkranie = 0;           // the box of a step's fault is open
   std::function<void()> OnZakonczProgram;   // the start dialog was closed without "OK"
   std::function<void()> OnKlawiszF12;       // F12 held: the command line takes the focus if it may
 

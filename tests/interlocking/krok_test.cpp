@@ -198,6 +198,60 @@ TEST_F(KrokSymulacji, AFaultInsideTheStepIsShownOnce) {
   EXPECT_EQ(n.KrokWToku, 0);
 }
 
+// The fault's box runs a nested event loop after its step ended: the steps go on under it (the stagger
+// counter turns, the clock runs), the same fault is not boxed again, and another one is recorded
+// without a second box over the first.
+class DialogiZKrokami : public DialogiTestowe {
+ public:
+  std::function<void()> Wewnatrz;
+  int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t flags) override {
+    DialogiTestowe::MessageBox(caption, text, flags);
+    if (Wewnatrz) Wewnatrz();
+    return MB::IDOK;
+  }
+};
+
+TEST_F(KrokSymulacji, StepsGoOnWhileTheFaultIsShown) {
+  DialogiZKrokami okna;
+  n.Uslugi.Dialogi = &okna;
+  std::string blad = "zepsute";
+  n.OnUniewaznijPulpity = [&] {
+    if (!blad.empty()) throw std::runtime_error(blad);
+  };
+  int32_t licznikPrzed = -1, licznikPo = -1;
+  std::string zegarPo;
+  bool pierwszy = true;
+  okna.Wewnatrz = [&] {
+    if (!pierwszy) return;
+    pierwszy = false;
+    licznikPrzed = n.LicznikTaktow;
+    for (int i = 0; i < 20; ++i) {
+      n.ZadanieRysowania = 1;
+      Krok();
+    }
+    blad = "inne";
+    n.ZadanieRysowania = 1;
+    Krok();
+    licznikPo = n.LicznikTaktow;
+    zegarPo = TekstZegara(n.CzasSymulacji);
+  };
+  n.ZadanieRysowania = 1;
+  Krok();
+  EXPECT_EQ(licznikPrzed, 1);
+  EXPECT_EQ(licznikPo, 22 % 10);
+  EXPECT_EQ(zegarPo, "10:00:01");
+  ASSERT_EQ(okna.Komunikaty.size(), 1u);
+  EXPECT_EQ(okna.Komunikaty[0].Tekst, "zepsute");
+  EXPECT_EQ(Wpisy("Błąd programu: zepsute"), 1);
+  EXPECT_EQ(Wpisy("Błąd programu: inne"), 1);
+  // With the box closed, the next different fault is shown again.
+  blad = "trzecie";
+  n.ZadanieRysowania = 1;
+  Krok();
+  ASSERT_EQ(okna.Komunikaty.size(), 2u);
+  EXPECT_EQ(okna.Komunikaty[1].Tekst, "trzecie");
+}
+
 // A dialog inside the step runs a nested event loop: a step asked for there does nothing, and the
 // start-up work of the first step is done once.
 class DialogStartuTestowy : public IDialogStartu {
