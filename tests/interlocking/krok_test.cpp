@@ -179,6 +179,56 @@ TEST_F(KrokSymulacji, LinkStatusLinesReachTheRecorderAndTheLinkState) {
   EXPECT_EQ(k.n.CzasPonownegoPolaczenia, 0);
 }
 
+// The popup's selections go on the step after it closed, the route selection by clicks with them only
+// when it was marked for that; a held Esc cancels the selection by clicks; a held F12 asks for the
+// command line (a toggled key that is not held does neither).
+class KlawiszeTestowe : public IKlawiatura {
+ public:
+  int16_t Esc = 0, F12 = 0;
+  int16_t GetKeyState(int32_t vk) override { return vk == 0x1B ? Esc : vk == 0x7B ? F12 : 0; }
+};
+
+TEST_F(KrokSymulacji, ThePopupClosedAndTheHeldKeysClearTheSelections) {
+  const auto wybierz = [](Nastawnia& m) {
+    m.WybranySygnal = "A";
+    m.WybranyPBL = "P1";
+    m.WyborPrzebieguPoc = "A B";
+    m.WybraneSygnaly = {"A", "B"};
+    m.StartDwaRodzaje = 1;
+  };
+  for (const bool zWyborem : {false, true}) {
+    ZKrokiem k;
+    wybierz(k.n);
+    k.n.MenuZamkniete = 1;
+    k.n.CzyscWyborPrzebiegu = zWyborem;
+    k.n.ZadanieRysowania = 0;
+    bool odswiezone = false;
+    k.n.OnUniewaznijPulpity = [&] { odswiezone = true; };
+    k.Krok();
+    EXPECT_TRUE(odswiezone);
+    EXPECT_TRUE(k.n.WybranySygnal.empty() && k.n.WybranyPBL.empty());
+    EXPECT_EQ(k.n.WyborPrzebieguPoc.empty(), zWyborem);
+    EXPECT_EQ(k.n.WybraneSygnaly.empty(), zWyborem);
+    EXPECT_EQ(k.n.StartDwaRodzaje, zWyborem ? 0 : 1);
+    EXPECT_EQ(k.n.MenuZamkniete + k.n.CzyscWyborPrzebiegu, 0);
+  }
+  KlawiszeTestowe klawisze;
+  n.Uslugi.Klawiatura = &klawisze;
+  int f12 = 0;
+  n.OnKlawiszF12 = [&] { ++f12; };
+  wybierz(n);
+  klawisze.Esc = klawisze.F12 = 1;  // toggled, not held
+  Krok();
+  EXPECT_EQ(n.WyborPrzebieguPoc, "A B");
+  EXPECT_EQ(f12, 0);
+  klawisze.Esc = klawisze.F12 = static_cast<int16_t>(0xFF80);
+  Krok();
+  EXPECT_TRUE(n.WyborPrzebieguPoc.empty() && n.WybraneSygnaly.empty());
+  EXPECT_EQ(n.StartDwaRodzaje, 0);
+  EXPECT_EQ(n.WybranySygnal, "A");  // the popup's selection is not the keys' business
+  EXPECT_EQ(f12, 1);
+}
+
 // A fault inside the step ends that step; it is recorded and shown once however often it recurs,
 // and the steps after it run afresh.
 TEST_F(KrokSymulacji, AFaultInsideTheStepIsShownOnce) {
