@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -357,33 +358,56 @@ void PrzebiegiDoBlokow(Nastawnia& n) {
   }
 }
 
-// 5. The two ends of one automatic block line become partners.
+// 5. The two ends of one automatic block line become partners. Every pair of ends naming each other
+// is linked, the pairs taken in array order; an end keeps what the last pair touching it left, which
+// is the pair with the last of the ends that name it back (of the pairs with a later end, the last
+// comes last; those with earlier ends all come before them). So each end is linked once with that
+// end, and a file of many ends of one name costs no more than their number.
 void PartnerzyBlokow(Nastawnia& n, const TDaneLaczenia& d) {
-  for (size_t a = 0; a < n.BLinie.size(); ++a) {
-    for (int32_t ib : d.bliniePoNazwie.Pod(n.BLinie[a].NazwaDrugiego)) {
-      const size_t b = size_t(ib);
-      if (b <= a) continue;
-      TBLin& A = n.BLinie[a];
-      TBLin& B = n.BLinie[b];
-      if (A.Nazwa != B.NazwaDrugiego) continue;
-      A.Partner = int32_t(b);
-      B.Partner = int32_t(a);
-      A.PartnerTD2 = B.LiniaTD2;
-      B.PartnerTD2 = A.LiniaTD2;
-      if (A.ObiektSBL) {
-        A.ObiektSBL->Partner = B.ObiektSBL;
-        A.ObiektSBL->IndeksPartnera = int32_t(b);
-      }
-      if (B.ObiektSBL) {
-        B.ObiektSBL->Partner = A.ObiektSBL;
-        B.ObiektSBL->IndeksPartnera = int32_t(a);
-      }
-      if (A.ObiektSBL && B.ObiektSBL) {
-        if (A.ObiektSBL->WariantAPO && B.ObiektSBL->WariantAPO) {
-          for (const std::string* nazwa : {&A.SygnalPierwszy, &A.SygnalOstatni, &B.SygnalPierwszy, &B.SygnalOstatni})
-            for (int32_t s : d.sygnalyPoNazwie.Pod(*nazwa)) n.Sygnaly[s].SygnalAPO = 1;
-        }
-      }
+  auto para = [](std::string_view nazwa, std::string_view drugiego) {
+    std::string k = std::to_string(nazwa.size());
+    k.push_back(':');
+    k.append(nazwa).append(drugiego);
+    return k;
+  };
+  std::vector<std::string> klucze;
+  klucze.reserve(n.BLinie.size());
+  for (const TBLin& b : n.BLinie) klucze.push_back(para(b.Nazwa, b.NazwaDrugiego));
+  TPoNazwie poParze(klucze.size());
+  for (size_t i = 0; i < klucze.size(); ++i) poParze.Dodaj(klucze[i], int32_t(i));
+  poParze.Zbuduj();
+  // Signals of the APO ends' names are marked once per name.
+  std::vector<uint8_t> oznaczone(size_t(d.sygnalyPoNazwie.Liczba()), 0);
+  auto oznaczAPO = [&](const std::string& nazwa) {
+    const int32_t g = d.sygnalyPoNazwie.Numer(nazwa);
+    if (g < 0 || oznaczone[size_t(g)]) return;
+    oznaczone[size_t(g)] = 1;
+    for (int32_t s : d.sygnalyPoNazwie.PodNumerem(g)) n.Sygnaly[s].SygnalAPO = 1;
+  };
+  auto apo = [&](size_t i) { return n.BLinie[i].ObiektSBL && n.BLinie[i].ObiektSBL->WariantAPO; };
+  std::vector<int32_t> koncowAPO(size_t(poParze.Liczba()), 0);  // by pair of names
+  for (size_t i = 0; i < klucze.size(); ++i) koncowAPO[size_t(poParze.Numer(klucze[i]))] += apo(i);
+  for (size_t e = 0; e < n.BLinie.size(); ++e) {
+    TBLin& E = n.BLinie[e];
+    const int32_t g = poParze.Numer(para(E.NazwaDrugiego, E.Nazwa));  // the ends naming E back
+    if (g < 0) continue;
+    const TLista wstecz = poParze.PodNumerem(g);
+    // E itself is among them when it names itself as its partner; it is no partner of its own
+    const bool sam = E.Nazwa == E.NazwaDrugiego;
+    int32_t partner = wstecz.back();
+    if (size_t(partner) == e) partner = wstecz.size() > 1 ? wstecz[wstecz.size() - 2] : -1;
+    if (partner < 0) continue;
+    const bool apoPartner = koncowAPO[size_t(g)] - (sam && apo(e) ? 1 : 0) > 0;
+    const TBLin& P = n.BLinie[size_t(partner)];
+    E.Partner = partner;
+    E.PartnerTD2 = P.LiniaTD2;
+    if (E.ObiektSBL) {
+      E.ObiektSBL->Partner = P.ObiektSBL;
+      E.ObiektSBL->IndeksPartnera = partner;
+    }
+    if (apo(e) && apoPartner) {
+      oznaczAPO(E.SygnalPierwszy);
+      oznaczAPO(E.SygnalOstatni);
     }
   }
 }
@@ -652,31 +676,51 @@ void RejestracjaBlokow(Nastawnia& n, const TDaneLaczenia& d) {
     n.pPBLTD2->DodajLinie(int32_t(b) + 1000, n.BLinie[b].Nazwa, n.BLinie[b].NumerKonca);
 
   auto odcinkiPrzed = [&](int32_t sygnal) { return d.odcinkiP.Pod(d.syg[size_t(sygnal)].Przed); };
-  for (size_t l = 0; l < n.BLinie.size(); ++l) {
-    for (int32_t m : d.bliniePoNazwie.Pod(n.BLinie[l].NazwaDrugiego)) {
-      TBLin& L = n.BLinie[l];
+  // What the partners M give an end depends only on the partner name: it is worked out once per name
+  // (ends sharing a name would otherwise take the product of their numbers), the last M that gives a
+  // section winning, as when every end walks them.
+  struct TOdPartnerow {
+    bool Policzone = false, SaPartnerzy = false;
+    int32_t Odcinek2 = -1, Odcinek3 = -1;
+  };
+  std::vector<TOdPartnerow> odPartnerow(size_t(d.bliniePoNazwie.Liczba()));
+  auto partnerzy = [&](int32_t g) -> const TOdPartnerow& {
+    TOdPartnerow& w = odPartnerow[size_t(g)];
+    if (w.Policzone) return w;
+    w.Policzone = true;
+    for (int32_t m : d.bliniePoNazwie.PodNumerem(g)) {
+      w.SaPartnerzy = true;
       const TBLin& M = n.BLinie[m];
-      if (L.SygnalWyjazdowy >= 0) {
-        const TLista przed = odcinkiPrzed(L.SygnalWyjazdowy);
-        if (!przed.empty()) L.Odcinek1 = przed.back();
-      }
-      if (M.SygnalWyjazdowy >= 0) {
-        TLista os = d.sygnalyPoNazwie.Pod(M.SygnalOstatni);
-        const int32_t O = os.empty() ? -1 : os.back();
-        // Over all sections: one at W's point before is the second section, else one at O's point
-        // before the third; the last of each wins.
-        TLista przyW = odcinkiPrzed(M.SygnalWyjazdowy);
-        if (!przyW.empty()) L.Odcinek2 = przyW.back();
-        if (O >= 0) {
-          TLista przyO = odcinkiPrzed(O);
-          for (auto c = przyO.rbegin(); c != przyO.rend(); ++c) {
-            if (std::find(przyW.begin(), przyW.end(), *c) != przyW.end()) continue;
-            L.Odcinek3 = *c;
-            break;
-          }
+      if (M.SygnalWyjazdowy < 0) continue;
+      TLista os = d.sygnalyPoNazwie.Pod(M.SygnalOstatni);
+      const int32_t O = os.empty() ? -1 : os.back();
+      // Over all sections: one at W's point before is the second section, else one at O's point
+      // before the third; the last of each wins.
+      TLista przyW = odcinkiPrzed(M.SygnalWyjazdowy);
+      if (!przyW.empty()) w.Odcinek2 = przyW.back();
+      if (O >= 0) {
+        TLista przyO = odcinkiPrzed(O);
+        for (auto c = przyO.rbegin(); c != przyO.rend(); ++c) {
+          if (std::find(przyW.begin(), przyW.end(), *c) != przyW.end()) continue;
+          w.Odcinek3 = *c;
+          break;
         }
       }
     }
+    return w;
+  };
+  for (size_t l = 0; l < n.BLinie.size(); ++l) {
+    TBLin& L = n.BLinie[l];
+    const int32_t g = d.bliniePoNazwie.Numer(L.NazwaDrugiego);
+    if (g < 0) continue;
+    const TOdPartnerow& w = partnerzy(g);
+    if (!w.SaPartnerzy) continue;
+    if (L.SygnalWyjazdowy >= 0) {
+      const TLista przed = odcinkiPrzed(L.SygnalWyjazdowy);
+      if (!przed.empty()) L.Odcinek1 = przed.back();
+    }
+    if (w.Odcinek2 >= 0) L.Odcinek2 = w.Odcinek2;
+    if (w.Odcinek3 >= 0) L.Odcinek3 = w.Odcinek3;
   }
 }
 

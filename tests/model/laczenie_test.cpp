@@ -159,6 +159,78 @@ TEST(Laczenie, SkewShiftOfAnAbsurdOffsetStaysInRange) {
   EXPECT_EQ(n.ZwrotniceWk[z].PrzesuniecieMinus.X, INT32_MAX);
 }
 
+// Block ends of few names, many of them naming each other, some without their object, some of the APO
+// variant, some ending a line through TD2: each pair of ends naming each other is linked, in array
+// order, as the rule is stated; each end keeps what the last pair touching it left. Checked against that
+// rule written out pair by pair, on seeded random stations.
+TEST(Laczenie, ManyBlockEndsOfOneNameLinkAsPairByPair) {
+  const char* nazwy[] = {"A", "B", "C"};
+  uint32_t ziarno = 12345;
+  auto los = [&](uint32_t k) {
+    ziarno = ziarno * 1103515245u + 12345u;
+    return (ziarno >> 16) % k;
+  };
+  for (int przebieg = 0; przebieg < 200; ++przebieg) {
+    Nastawnia n;
+    for (const char* s : nazwy) {
+      TSygn g;
+      g.Nazwa = s;
+      n.Sygnaly.push_back(g);
+    }
+    const size_t koncow = 1 + los(9);
+    for (size_t i = 0; i < koncow; ++i) {
+      TBLin b;
+      b.Nazwa = nazwy[los(3)];
+      b.NazwaDrugiego = nazwy[los(3)];
+      b.SygnalPierwszy = "x";
+      b.SygnalOstatni = nazwy[los(3)];
+      b.LiniaTD2 = uint8_t(los(2));
+      n.BLinie.push_back(b);
+      if (los(4) != 0) {
+        n.ObiektySBL.push_back(std::make_unique<TObjSBL>());
+        n.ObiektySBL.back()->WariantAPO = los(2) != 0;
+        n.BLinie.back().ObiektSBL = n.ObiektySBL.back().get();
+      }
+    }
+    // the rule, pair by pair
+    struct TWynik {
+      int32_t Partner = -1;
+      uint8_t PartnerTD2 = 0;
+      const TObjSBL* Obiekt = nullptr;
+      int32_t Indeks = -1;
+    };
+    std::vector<TWynik> w(koncow);
+    std::vector<uint8_t> apo(n.Sygnaly.size(), 0);
+    for (size_t a = 0; a < koncow; ++a)
+      for (size_t b = a + 1; b < koncow; ++b) {
+        const TBLin& A = n.BLinie[a];
+        const TBLin& B = n.BLinie[b];
+        if (A.NazwaDrugiego != B.Nazwa || A.Nazwa != B.NazwaDrugiego) continue;
+        w[a].Partner = int32_t(b);
+        w[b].Partner = int32_t(a);
+        w[a].PartnerTD2 = B.LiniaTD2;
+        w[b].PartnerTD2 = A.LiniaTD2;
+        if (A.ObiektSBL) w[a].Obiekt = B.ObiektSBL, w[a].Indeks = int32_t(b);
+        if (B.ObiektSBL) w[b].Obiekt = A.ObiektSBL, w[b].Indeks = int32_t(a);
+        if (A.ObiektSBL && B.ObiektSBL && A.ObiektSBL->WariantAPO && B.ObiektSBL->WariantAPO)
+          for (const std::string* s : {&A.SygnalPierwszy, &A.SygnalOstatni, &B.SygnalPierwszy, &B.SygnalOstatni})
+            for (size_t i = 0; i < n.Sygnaly.size(); ++i)
+              if (n.Sygnaly[i].Nazwa == *s) apo[i] = 1;
+      }
+    PolaczPoWczytaniu(n);
+    for (size_t i = 0; i < koncow; ++i) {
+      const TBLin& B = n.BLinie[i];
+      EXPECT_EQ(B.Partner, w[i].Partner) << przebieg << " " << i;
+      EXPECT_EQ(B.PartnerTD2, w[i].PartnerTD2) << przebieg << " " << i;
+      if (B.ObiektSBL) {
+        EXPECT_EQ(B.ObiektSBL->Partner, w[i].Obiekt) << przebieg << " " << i;
+        EXPECT_EQ(B.ObiektSBL->IndeksPartnera, w[i].Indeks) << przebieg << " " << i;
+      }
+    }
+    for (size_t i = 0; i < n.Sygnaly.size(); ++i) EXPECT_EQ(n.Sygnaly[i].SygnalAPO, apo[i]) << przebieg << " " << i;
+  }
+}
+
 TEST(Laczenie, BlockEndsPairAndRegisterWithTheTD2Component) {
   Nastawnia n;
   for (const char* nazwy : {"A|B", "B|A", "C|A"}) {
