@@ -39,7 +39,10 @@ struct TZwWk {
   uint8_t UtwierdzonaZaleznoscia = 0;
   uint8_t KierunekUtwierdzenia = 0;
   uint8_t Rozpruta = 0;            // trailed
-  uint8_t Wykolejnica = 0;         // the loader sets it when Vminus is 0
+  // A derailer (the loader sets it when Vminus is 0) whose start-up order to open is still due: the
+  // step clears it when it sends that order, and "plus" and "minus" clear it. Whether an element is a
+  // derailer at all is Vplus or Vminus being 0, never this flag.
+  uint8_t Wykolejnica = 0;
   uint8_t PierwszyMeldunek = 1;
   std::string NumerPociagu = "????";
   std::array<int32_t, 4> PowiazaneElementy{-1, -1, -1, -1};
