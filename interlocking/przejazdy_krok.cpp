@@ -144,10 +144,13 @@ void ZamknijPrzejazdyPrzebiegowe(Nastawnia& n) {
       if (!c.Sterowany) WyslijRozkaz(n, c.Nazwa + (u ? ":utw" : ":zwl"));
     }
     if (!c.ZadanieZamkniecia && potrzeba) {
+      // The operator's opening past a standing train lasts until the crossing closes again; cleared
+      // when the opening is ordered, the train would close it again on the next step, before the
+      // barriers have even reported.
+      c.WylaczonyCzujnik = 0;
       c.ZadanieZamkniecia = 1;
       Wysteruj(n, c, "_zamykaj", "_KNOTW");
     } else if (c.ZadanieZamkniecia && !potrzeba && !u) {
-      c.WylaczonyCzujnik = 0;
       c.ZadanieZamkniecia = 0;
       Wysteruj(n, c, "_otwieraj", "_KNZMK");
     }

@@ -278,7 +278,32 @@ TEST(Przejazdy, ARouteOverTheRoadClosesAndItsEndOpens) {
   ZamknijPrzejazdyPrzebiegowe(p.n);
   EXPECT_EQ(p.Rozkazy(), Linie{"P1_otwieraj"});
   EXPECT_EQ(p.C().ZadanieZamkniecia, 0);
+}
+
+// "Otw" on a crossing held closed by a train standing on the road: it opens and stays open until a
+// route closes it again; from then on the train holds it closed as before.
+TEST(Przejazdy, OpenedPastAStandingTrainItStaysOpenUntilTheNextClosing) {
+  ZPrzejazd p;
+  p.O().NumerPociagu = "1";
+  p.C().Otwarty = 0, p.C().Zamkniety = 1;
+  ZamknijPrzejazdyPrzebiegowe(p.n);
+  EXPECT_EQ(p.Rozkazy(), Linie{"P1_zamykaj"}) << "the train holds it closed";
+  p.C().WylaczonyCzujnik = 1;  // the operator's "otw"
+  ZamknijPrzejazdyPrzebiegowe(p.n);
+  EXPECT_EQ(p.Rozkazy(), Linie{"P1_otwieraj"});
+  ZamknijPrzejazdyPrzebiegowe(p.n);
+  EXPECT_TRUE(p.Rozkazy().empty()) << "not closed again before the barriers have reported";
+  p.C().Otwarty = 1, p.C().Zamkniety = 0;
+  ZamknijPrzejazdyPrzebiegowe(p.n);
+  EXPECT_TRUE(p.Rozkazy().empty());
+  p.O().UtwierdzonyPoc = 1;
+  ZamknijPrzejazdyPrzebiegowe(p.n);
+  EXPECT_EQ(p.Rozkazy(), Linie{"P1_zamykaj"});
   EXPECT_EQ(p.C().WylaczonyCzujnik, 0);
+  p.C().Otwarty = 0, p.C().Zamkniety = 1;
+  p.O().UtwierdzonyPoc = 0;
+  ZamknijPrzejazdyPrzebiegowe(p.n);
+  EXPECT_TRUE(p.Rozkazy().empty()) << "the route has gone, the train holds it closed again";
 }
 
 TEST(Przejazdy, WhatHoldsAStationCrossingClosed) {
