@@ -318,6 +318,9 @@ QWidget* TForm3::Strona(const char* tytul, QFormLayout*& uklad) {
   auto* przewijanie = new QScrollArea();
   auto* strona = new QWidget();
   uklad = new QFormLayout(strona);
+  // The toolbox is a narrow window: a caption too long to share its row with the control puts the
+  // control under it instead of widening the page past the window's edge.
+  uklad->setRowWrapPolicy(QFormLayout::WrapLongRows);
   przewijanie->setWidget(strona);
   przewijanie->setWidgetResizable(true);
   PageControl1->addTab(przewijanie, U(tytul));

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "aplikacja.h"
@@ -72,6 +74,23 @@ TEST(EdytorPrzybornik, PodpisyKontrolek) {
   EXPECT_EQ(siatka->itemAtPosition(0, 1)->widget()->toolTip(), "P = kierunek zasadniczy");
   EXPECT_EQ(siatka->itemAtPosition(0, 2)->widget()->toolTip(), "N = kierunek przeciwny do zasadniczego");
   EXPECT_FALSE(t.Kontrolka("edWSSP1")->toolTip().isEmpty());
+}
+
+// Every page fits the toolbox's width: no control is cut off at the right edge behind a horizontal
+// scroll bar, the long captions included.
+TEST(EdytorPrzybornik, KazdaStronaMiesciSieWSzerokosciPrzybornika) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  TForm3& t = *okno.Form3;
+  t.show();
+  for (int i = 0; i < t.PageControl1->count(); ++i) {
+    t.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    auto* strona = qobject_cast<QScrollArea*>(t.PageControl1->widget(i));
+    ASSERT_NE(strona, nullptr) << i;
+    EXPECT_EQ(strona->horizontalScrollBar()->maximum(), 0) << t.PageControl1->tabText(i).toStdString();
+  }
 }
 
 TEST(EdytorPrzybornik, SBLAlboPBLRadiem) {
