@@ -301,7 +301,10 @@ TForm3::TForm3(TForm1& form1) : QWidget(&form1, Qt::Tool | Qt::WindowStaysOnTopH
   Przyciski(u, StronaBlokada, [this] { return ZapiszBLin(form1_.Model, form1_.Przybornik); });
 
   UtworzUstawienia();
+  // The sensor page is hidden and disabled: without the second, the arrow keys in the tab bar would
+  // still step onto it.
   PageControl1->setTabVisible(StronaCzujnik, false);
+  PageControl1->setTabEnabled(StronaCzujnik, false);
   PageControl1->setCurrentIndex(StronaUstawienia);
   Form4 = new TForm4();
   Odswiez();

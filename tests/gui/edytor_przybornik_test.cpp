@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "aplikacja.h"
@@ -91,6 +93,21 @@ TEST(EdytorPrzybornik, KazdaStronaMiesciSieWSzerokosciPrzybornika) {
     ASSERT_NE(strona, nullptr) << i;
     EXPECT_EQ(strona->horizontalScrollBar()->maximum(), 0) << t.PageControl1->tabText(i).toStdString();
   }
+}
+
+// The sensor page has no tab: stepping through the tabs with the arrow keys passes it by, so the user
+// never lands on a page whose tab is not there.
+TEST(EdytorPrzybornik, StrzalkiPomijajaUkrytaStroneCzujnika) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  TForm3& t = *okno.Form3;
+  t.show();
+  t.PageControl1->setCurrentIndex(edytor::StronaSygnal);
+  QTest::keyClick(t.PageControl1->tabBar(), Qt::Key_Left);
+  EXPECT_EQ(t.PageControl1->currentIndex(), edytor::StronaZwrotnica);
+  QTest::keyClick(t.PageControl1->tabBar(), Qt::Key_Right);
+  EXPECT_EQ(t.PageControl1->currentIndex(), edytor::StronaSygnal);
 }
 
 TEST(EdytorPrzybornik, SBLAlboPBLRadiem) {
