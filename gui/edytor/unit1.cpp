@@ -82,10 +82,16 @@ TForm1::TForm1(const std::vector<std::string>& parametry, edytor::IDialogiEdytor
   }
 
   const int szerokosci[3] = {200, 50, 200};
+  // The selection summary is the last panel: it takes the rest of the bar, so a long summary
+  // ("Zaznaczono: 2 pól s. torów, 1 sygn./powt.") is not cut off at its 200 px.
   for (int i = 0; i < 3; ++i) {
     PanelStatusu[i] = new QLabel(this);
-    PanelStatusu[i]->setFixedWidth(szerokosci[i]);
-    statusBar()->addWidget(PanelStatusu[i]);
+    if (i < 2) {
+      PanelStatusu[i]->setFixedWidth(szerokosci[i]);
+    } else {
+      PanelStatusu[i]->setMinimumWidth(szerokosci[i]);
+    }
+    statusBar()->addWidget(PanelStatusu[i], i < 2 ? 0 : 1);
   }
   statusBar()->setSizeGripEnabled(false);
   UtworzMenu();

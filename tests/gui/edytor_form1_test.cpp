@@ -69,6 +69,21 @@ TEST(EdytorTForm1, TytulMenuIPasekStanu) {
   EXPECT_EQ(okno.PanelStatusu[0]->width(), 200);
 }
 
+// The selection summary of a mixed selection is read whole in the status bar, not cut at 200 px.
+TEST(EdytorTForm1, PodsumowanieZaznaczeniaMiesciSieWPasku) {
+  Aplikacja();
+  DialogiEdytoraTestowe d;
+  TForm1 okno({}, &d);
+  okno.resize(1000, 700);
+  okno.show();
+  QApplication::processEvents();
+  const QString tekst = QString::fromUtf8("Zaznaczono: 2 pól s. torów, 1 sygn./powt., 1 przejazdów stc., 1 blokad");
+  okno.PanelStatusu[2]->setText(tekst);
+  QApplication::processEvents();
+  EXPECT_GE(okno.PanelStatusu[2]->contentsRect().width(), okno.PanelStatusu[2]->fontMetrics().horizontalAdvance(tekst));
+  EXPECT_GE(okno.PanelStatusu[2]->width(), 200);
+}
+
 TEST(EdytorTForm1, ZapiszJakoZMenuPiszePlik) {
   Aplikacja();
   FolderTestowy f;
