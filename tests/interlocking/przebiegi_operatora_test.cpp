@@ -149,4 +149,76 @@ TEST_F(PrzebiegOperatora, AShuntingRouteIsReleasedCircuitByCircuit) {
   for (int32_t o : {t2a, t2b}) EXPECT_FALSE(Utw(o)) << o;
 }
 
+// A second train follows the first to another track over the same switch: the switch is thrown
+// for it only once the first train has left the switch, and the first route's end, still counting
+// down behind the first train, leaves the second route alone.
+TEST_F(PrzebiegOperatora, TwoRoutesInARowOverTheSameSwitch) {
+  ASSERT_TRUE(Polecenie("A E1 pociag"));
+  Kroki(25);
+  ASSERT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  Meldunki({"A_KNPOC", "0a_zaj", "1a_zaj"});
+  Kroki(10);
+  Meldunki({"A_KNSTOJ", "0a_zwl", "z1_zaj", "1a_zwl"});
+  Rozkazy();
+  EXPECT_FALSE(Polecenie("A E2 pociag"));  // the first train is on the switch
+  Kroki(10);
+  EXPECT_TRUE(Rozkazy().empty());
+  Meldunki({"1_zaj", "z1_zwl"});
+  ASSERT_FALSE(UtwZ(Z1));
+  ASSERT_TRUE(Utw(t1b));
+
+  UstawA_E2();
+  EXPECT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  Kroki(30000 / 50 + 10);
+  EXPECT_FALSE(Utw(t1b));
+  EXPECT_TRUE(UtwZ(Z1));
+  for (int32_t o : {s1a, t2a, t2b}) EXPECT_TRUE(Utw(o)) << o;
+  EXPECT_EQ(n.Sygnaly[size_t(A)].WolnaDrogaPoc, 1);
+  Meldunki({"0a_zaj", "1a_zaj", "0a_zwl", "z1_zaj", "1a_zwl", "2_zaj", "z1_zwl"});
+  EXPECT_FALSE(UtwZ(Z1));
+  EXPECT_FALSE(Utw(s1a));
+}
+
+// The train passed A and stopped on its first section: "zcz" on A runs the train route's 90 s, and
+// the train moving on meanwhile ends it with the alarm; the route then falls behind the train.
+TEST_F(PrzebiegOperatora, ATimedReleaseWithTheTrainOnTheFirstSection) {
+  UstawA_E2();
+  Meldunki({"0a_zaj", "1a_zaj"});
+  Kroki(10);
+  Meldunki({"A_KNSTOJ", "0a_zwl"});
+  ASSERT_TRUE(Polecenie("A zcz"));
+  Kroki(2);
+  EXPECT_GT(n.ZwrotniceWk[size_t(Z1)].CzasZwolnienia, 80000);
+  EXPECT_GT(n.Odcinki[size_t(s1a)].CzasZwolnienia, 80000);
+  Kroki(20000 / 50);
+  EXPECT_TRUE(UtwZ(Z1));
+  Meldunki({"z1_zaj"});
+  EXPECT_EQ(n.ZwrotniceWk[size_t(Z1)].CzasZwolnienia, 0);
+  EXPECT_EQ(n.Odcinki[size_t(s1a)].CzasZwolnienia, 0);
+  EXPECT_EQ(n.Odcinki[size_t(t2b)].CzasZwolnienia, 0);
+  Kroki(90000 / 50);
+  EXPECT_TRUE(UtwZ(Z1));
+  Meldunki({"1a_zwl", "2_zaj", "z1_zwl"});
+  EXPECT_FALSE(UtwZ(Z1));
+}
+
+// "zdp" on A with the train standing across the switch releases the route at once, but the switch
+// under the train still cannot be thrown.
+TEST_F(PrzebiegOperatora, AnImmediateReleaseWithTheTrainOnTheRouteLeavesTheSwitchUnderItInPlace) {
+  UstawA_E2();
+  Meldunki({"0a_zaj", "1a_zaj"});
+  Kroki(10);
+  Meldunki({"A_KNSTOJ", "0a_zwl", "z1_zaj"});
+  Potwierdzajacy dialog;
+  n.Uslugi.Potwierdzenie = &dialog;
+  ASSERT_TRUE(Polecenie("A zdp"));
+  Kroki(2);
+  EXPECT_FALSE(UtwZ(Z1));
+  for (int32_t o : {s1a, t2a, t2b}) EXPECT_FALSE(Utw(o)) << o;
+  Rozkazy();
+  EXPECT_FALSE(Polecenie("Z1 +"));
+  Kroki(10);
+  EXPECT_TRUE(Rozkazy().empty());
+}
+
 }  // namespace
