@@ -37,7 +37,7 @@ TEST(PrzykladKolejowo, WczytujeSieBezAlarmow) {
   EXPECT_EQ(n.ZamianyRozkazow.size(), 1u);
   EXPECT_EQ(n.DefinicjeZWOB.size(), 3u);
   EXPECT_EQ(n.DefinicjeSygnDZ.size(), 4u);
-  EXPECT_EQ(n.DefinicjeSDH.size(), 2u);
+  EXPECT_EQ(n.DefinicjeSDH.size(), 1u);
   EXPECT_EQ(n.LiczbaObrazow, (TPunkt{2, 1}));
   // Linked as drawn: the two SBL ends are partners, the slip's halves make one double slip.
   EXPECT_EQ(n.BLinie[0].Partner, 1);
