@@ -101,7 +101,7 @@ TEST_F(OknoGlowne, PartialStationAfterAFaultyLineIsPaintedSafely) {
   for (std::string l; std::getline(przyklad, l);) linie.push_back(l);
   ASSERT_GT(linie.size(), 80u);
   int tylkoPasek = 0;
-  for (size_t ciecie : {3u, 30u, 37u, 56u, 58u, 62u, 70u, 80u, 88u}) {
+  for (size_t ciecie : {3u, 30u, 37u, 56u, 58u, 62u, 70u, 80u, 87u}) {
     SCOPED_TRACE(ciecie);
     std::string tresc;
     for (size_t i = 0; i < linie.size(); ++i) {

@@ -55,6 +55,6 @@ TEST_P(KolejowoBorek, AnExitToBorekIsSetOnceTheBlockIsGranted) {
   EXPECT_TRUE(Sygnal(start).WolnaDrogaPoc);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZToruStacyjnego, KolejowoBorek, ::testing::Values("B1", "B2"));
+INSTANTIATE_TEST_SUITE_P(ZToruStacyjnego, KolejowoBorek, ::testing::Values("B1", "B2", "B3"));
 
 }  // namespace
