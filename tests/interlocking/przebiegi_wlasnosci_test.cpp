@@ -142,6 +142,11 @@ class TPrzebiegLosowy {
     z.LezyPlus = plus, z.LezyMinus = !plus;
   }
 
+  // the step's re-check of a cleared train route fails on an occupied element: its signal goes to stop
+  void Zatrzymaj(const TTrasa& r) {
+    if (r.Pociag) n_.Sygnaly[size_t(r.Start)].WolnaDrogaPoc = 0;
+  }
+
   // a section is occupied or freed; a train running in stops the timed release and drops the signal it
   // passed; leaving an element releases it behind the train once the circuit before it is released
   void Zajetosc() {
@@ -151,6 +156,9 @@ class TPrzebiegLosowy {
       if (z.NumerPociagu.empty() && Losuj(5) != 0) return;
       if (z.NumerPociagu.empty()) {
         z.NumerPociagu = "????";
+        for (const TTrasa& r : trasy_)
+          for (const auto& [j, plus] : r.Zwrotnice)
+            if (j == i && r.Stan == TTrasa::Utwierdzona) Zatrzymaj(r);
         if (z.CzasZwolnienia > 0) {
           z.CzasZwolnienia = 0;
           for (int32_t r : {StartZwrotnicyWspolna, StartZwrotnicyPlus, StartZwrotnicyMinus})
@@ -174,6 +182,8 @@ class TPrzebiegLosowy {
       o.NumerPociagu = "????";
       for (TSygn& s : n_.Sygnaly)
         if (s.OdcinekZaStartem == i) s.WolnaDrogaPoc = s.WolnaDrogaMan = 0;
+      for (const TTrasa& r : trasy_)
+        if (r.Stan == TTrasa::Utwierdzona && r.Pociag && r.Odcinki.count(i)) Zatrzymaj(r);
       if (o.CzasZwolnienia > 0) {
         o.CzasZwolnienia = 0;
         ObsluzUtwierdzenie(n_, i, 0, false, false, false, true, false, false, StartOdcinkaKoniec1, false);
@@ -233,8 +243,9 @@ class TPrzebiegLosowy {
     for (size_t i = 0; i < n_.Odcinki.size(); ++i) {
       const TOdcinek& o = n_.Odcinki[i];
       if (o.SygnalUtwierdzenia != r.Start || !(o.UtwierdzonyPoc || o.UtwierdzonyMan)) continue;
-      r.Odcinki.insert(int32_t(i));
       const TPrzed& p = przed[i];
+      // what an earlier route from this start left locked behind a train is not this route's
+      if (!((p.poc || p.man) && p.sygnal == r.Start)) r.Odcinki.insert(int32_t(i));
       const bool innego = (p.poc || p.man) && p.sygnal != r.Start;
       EXPECT_FALSE(innego && (p.poc || r.Pociag))
           << "section " << i << " (" << o.NazwaIT << ") locked by " << p.sygnal << " and again by the route " << nazwa;
