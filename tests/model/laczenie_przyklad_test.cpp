@@ -70,7 +70,7 @@ TEST_F(Kolejowo, LinksWithoutAnyAlarm) {
 
 TEST_F(Kolejowo, RouteTablesOfAnExitSignal) {
   const TSygn& b1 = n.Sygnaly[Indeks(n.Sygnaly, "B1")];
-  ASSERT_EQ(b1.Przebiegi.size(), 2u);
+  ASSERT_EQ(b1.Przebiegi.size(), 1u);
   const TPozycjaPrzebiegu& poc = b1.Przebiegi[0];
   EXPECT_EQ(poc.Rodzaj, RodzajPociagowy);
   EXPECT_EQ(poc.SygnalStartowy, Indeks(n.Sygnaly, "K"));
@@ -78,9 +78,7 @@ TEST_F(Kolejowo, RouteTablesOfAnExitSignal) {
   EXPECT_EQ(poc.Odcinki, (std::vector<int32_t>{Odcinek(n, "T1"), Odcinek(n, "Zw7", 1), Odcinek(n, "Zw5"),
                                               Odcinek(n, "Zw5", 2)}));
   EXPECT_EQ(poc.LiczbaZwrotnicBocznych, 0);
-  // shunting routes run on past K, which cannot start one, out to H
-  EXPECT_EQ(b1.Przebiegi[1].Rodzaj, RodzajManewrowy);
-  EXPECT_EQ(b1.Przebiegi[1].SygnalStartowy, Indeks(n.Sygnaly, "H"));
+  // no shunting route comes in over the open line from H: the line's sections take train routes only
   // track 3 is reached over the double slip's minus branches
   const TSygn& b3 = n.Sygnaly[Indeks(n.Sygnaly, "B3")];
   ASSERT_FALSE(b3.Przebiegi.empty());
@@ -97,7 +95,7 @@ TEST_F(Kolejowo, ChainsOnceTheTracksAreFree) {
   EXPECT_EQ(Lancuch("J1 Lk", RodzajPociagowy), "J1 Lk");
   EXPECT_EQ(Lancuch("J1 S2", RodzajPociagowy), "j1 s2");
   EXPECT_EQ(Lancuch("G Lk", RodzajPociagowy), "g lk");
-  EXPECT_EQ(Lancuch("H B1", RodzajManewrowy), "h b1");
+  EXPECT_EQ(Lancuch("H B1", RodzajManewrowy), "H B1");  // shunting does not run out over the open line
   EXPECT_EQ(Lancuch("J2 Ks4", RodzajManewrowy), "j2 ks4");
   EXPECT_EQ(Lancuch("J2 Ks4", RodzajPociagowy), "J2 Ks4");  // the derailer's track serves shunting only
 }
