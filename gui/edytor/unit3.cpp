@@ -430,6 +430,8 @@ void TForm3::Przyciski(QFormLayout* u, int32_t strona, const std::function<std::
 void TForm3::UtworzUstawienia() {
   QFormLayout* u = nullptr;
   Strona("Ustawienia", u);
+  // Its captions all fit beside their controls; unwrapped, the page keeps its "?" in sight.
+  u->setRowWrapPolicy(QFormLayout::DontWrapRows);
   TEdytor& m = form1_.Model;
   auto liczba = [this, u](const char* nazwa, const char* etykieta, int32_t& pole, int32_t domyslna) {
     auto* e = new QLineEdit();

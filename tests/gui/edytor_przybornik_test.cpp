@@ -80,7 +80,7 @@ TEST(EdytorPrzybornik, PodpisyKontrolek) {
 
 // Every page fits the toolbox's width: no control is cut off at the right edge behind a horizontal
 // scroll bar, the long captions included.
-TEST(EdytorPrzybornik, KazdaStronaMiesciSieWSzerokosciPrzybornika) {
+TEST(EdytorPrzybornik, KazdaStronaMiesciSieWPrzyborniku) {
   Aplikacja();
   DialogiEdytoraTestowe d;
   TForm1 okno({}, &d);
@@ -93,6 +93,10 @@ TEST(EdytorPrzybornik, KazdaStronaMiesciSieWSzerokosciPrzybornika) {
     ASSERT_NE(strona, nullptr) << i;
     EXPECT_EQ(strona->horizontalScrollBar()->maximum(), 0) << t.PageControl1->tabText(i).toStdString();
   }
+  // The settings page is whole in the window, its "?" at the bottom included.
+  t.PageControl1->setCurrentIndex(edytor::StronaUstawienia);
+  QApplication::processEvents();
+  EXPECT_EQ(qobject_cast<QScrollArea*>(t.PageControl1->widget(edytor::StronaUstawienia))->verticalScrollBar()->maximum(), 0);
 }
 
 // The sensor page has no tab: stepping through the tabs with the arrow keys passes it by, so the user
