@@ -18,7 +18,7 @@
 #include "link/obsluga_meldunkow.h"
 #include "model/nastawnia.h"
 #include "model/wczytywanie.h"
-#include "tests/model/uslugi_testowe.h"
+#include "tests/interlocking/stacja_przykladowa.h"
 
 namespace {
 
@@ -33,25 +33,8 @@ bool Zawiera(const std::vector<std::string>& linie, const std::string& l) {
 }
 
 // The example station loaded, with the start-up services of the tests; the 50 ms steps by hand.
-struct ANPPrzyklad : ::testing::Test {
-  Nastawnia n;
-  ZegarStartu zegar;
-  DialogiStartu dialogi;
-  void SetUp() override {
-    n.Uslugi.Zegar = &zegar;
-    n.Uslugi.Dialogi = &dialogi;
-    std::ifstream plik(KVX_SOURCE_DIR "/examples/kolejowo.kvx", std::ios::binary);
-    WczytajPulpitZTekstu(n, std::string(std::istreambuf_iterator<char>(plik), {}));
-    n.NazwaStacji = "kolejowo";
-    n.PierwszyTakt = 0;
-  }
-  void Kroki(int ile) {
-    for (int i = 0; i < ile; ++i) {
-      zegar.Takty += 50;
-      Timer1Timer(n);
-    }
-  }
-  bool Polecenie(const char* t) { return WykonajPolecenie(n, t, false, TZrodloPolecenia::Operator); }
+struct ANPPrzyklad : ::testing::Test, StacjaPrzykladowa {
+  void SetUp() override { Wczytaj(); }
   const TSygn* Sygnal(const std::string& nazwa) const {
     for (const TSygn& s : n.Sygnaly)
       if (s.Nazwa == nazwa) return &s;

@@ -2,40 +2,18 @@
 // its permission, an exit from a station track to Borek's entry signal Bk2 is set and cleared.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
-#include "console/polecenia.h"
 #include "console/tryb_testowy.h"
-#include "interlocking/krok.h"
 #include "link/obsluga_meldunkow.h"
 #include "model/nastawnia.h"
-#include "model/wczytywanie.h"
-#include "tests/model/uslugi_testowe.h"
+#include "tests/interlocking/stacja_przykladowa.h"
 
 namespace {
 
-struct KolejowoBorek : ::testing::TestWithParam<const char*> {
-  Nastawnia n;
-  ZegarStartu zegar;
-  DialogiStartu dialogi;
-  void SetUp() override {
-    n.Uslugi.Zegar = &zegar;
-    n.Uslugi.Dialogi = &dialogi;
-    std::ifstream plik(KVX_SOURCE_DIR "/examples/kolejowo.kvx", std::ios::binary);
-    WczytajPulpitZTekstu(n, std::string(std::istreambuf_iterator<char>(plik), {}));
-    n.NazwaStacji = "kolejowo";
-    n.PierwszyTakt = 0;
-  }
-  void Kroki(int ile) {
-    for (int i = 0; i < ile; ++i) {
-      zegar.Takty += 50;
-      Timer1Timer(n);
-    }
-  }
-  bool Polecenie(const std::string& t) { return WykonajPolecenie(n, t, false, TZrodloPolecenia::Operator); }
+struct KolejowoBorek : ::testing::TestWithParam<const char*>, StacjaPrzykladowa {
+  void SetUp() override { Wczytaj(); }
   const TSygn& Sygnal(const std::string& nazwa) const {
     for (const TSygn& s : n.Sygnaly)
       if (s.Nazwa == nazwa) return s;
